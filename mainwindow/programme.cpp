@@ -2,7 +2,8 @@
 
 #include "study/variables.h"
 
-#include <QWidget>
+#include "editor/Unit2.h"
+#include "mainwindow/Unit1.h"
 
 void kinovar_demarrer()
 {
@@ -12,7 +13,7 @@ void kinovar_demarrer()
     nom_fichier_etude.clear();
     attente_premiere_touche = true;
     premier_lancement = true;
-    auto *fenetre = new QWidget;
-    fenetre->setWindowTitle(QStringLiteral("  KINOVAR 1-54  février 2002"));
-    fenetre->show();
+    Form1 = new TForm1;
+    Form1->show();
+    Form2 = new TForm2;
 }

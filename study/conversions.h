@@ -1,0 +1,26 @@
+// The angle convention and the conversions between the components of a vector
+// and its length with two angles. teta lies in the (z, x) plane, from +z
+// towards +x; phi is the angle from +y, written 360 minus it when teta > 180:
+//   a = n |sin phi| sin teta,  b = n cos phi,  c = n |sin phi| cos teta
+// with (a, b, c) = (x, y, z), (X, Y, Z) or (L, M, N). All work on the editing
+// buffer; the completions raise their guard flag.
+#pragma once
+
+void calculer_OM_angles_point();
+void calculer_norme_angles_R();
+void calculer_norme_angles_M();
+void calculer_teta_point();
+void calculer_tetaR();
+void calculer_tetaM();
+void calculer_coordonnees_point();
+void calculer_composantes_R();
+void calculer_composantes_M();
+
+// A completion whose ratio a/(n sin phi) or c/(n sin phi) lies outside [-1, 1]
+// beyond rounding computes nothing and returns false (inconsistent data).
+bool completer_point_par_x();
+bool completer_point_par_z();
+bool completer_R_par_X();
+bool completer_R_par_Z();
+bool completer_M_par_L();
+bool completer_M_par_N();
