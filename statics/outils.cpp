@@ -1,0 +1,32 @@
+#include "statics/outils.h"
+
+#include "study/affichage.h"
+
+#include <cmath>
+
+QString texte_valeur(const Extended &v)
+{
+    preparer_affichage(v);
+    return texte_affichage(v);
+}
+
+QChar lettre_composante(TGrandeur g)
+{
+    static const char lettres[] = "XYZLMN";
+    return QChar(lettres[g - grX]);
+}
+
+bool inconnue_par_texte(int slot, TGrandeur g)
+{
+    return textes_action[slot][g].startsWith(lettre_composante(g));
+}
+
+QString texte_borne(const QString &t)
+{
+    return t.left(longueur_texte);
+}
+
+bool angle_utilisable(Extended s)
+{
+    return std::nearbyint(100 * s) != 0;
+}
