@@ -25,7 +25,7 @@ LigneEquation equation_force(const TInconnuesComposante &inconnue, TGrandeur g)
             somme += valeurs_action[k][g];
     if (std::fabs(somme) < tolerance)
         somme = 0;
-    QString s = texte_valeur(somme);
+    QString s = afficher_valeur(somme);
 
     QString u;
     for (int k = 1; k <= n; ++k) {
@@ -82,7 +82,7 @@ void terme_negatif(QString &u, const Extended &d, const QString &nom)
         u += nom;
     else {
         const Extended moins_d = -d;
-        u += QLatin1Char(' ') + texte_valeur(moins_d) + nom;
+        u += QLatin1Char(' ') + afficher_valeur(moins_d) + nom;
     }
 }
 
@@ -118,7 +118,7 @@ LigneEquation equation_moment(const AxeMoment &axe, Extended x, Extended y, Exte
     for (int k = 1; k <= n; ++k) {
         const TValeursAction &v = valeurs_action[k];
         const Extended d[3] = {v[grx] - x, v[gry] - y, v[grz] - z};
-        const QString texte_d[3] = {texte_valeur(d[0]), texte_valeur(d[1]), texte_valeur(d[2])};
+        const QString texte_d[3] = {afficher_valeur(d[0]), afficher_valeur(d[1]), afficher_valeur(d[2])};
         if (inconnue_par_texte(k, axe.premier))
             terme_positif(u, d[axe.a], texte_d[axe.a], textes_action[k][axe.premier]);
         if (inconnue_par_texte(k, axe.second))
@@ -131,7 +131,7 @@ LigneEquation equation_moment(const AxeMoment &axe, Extended x, Extended y, Exte
     if (c <= 0 && !u.isEmpty() && u.endsWith(QLatin1Char('+')))
         u.chop(1);
     if (c != 0)
-        u += texte_valeur(c);
+        u += afficher_valeur(c);
 
     LigneEquation ligne;
     ligne.texte = u;
@@ -148,7 +148,7 @@ LigneEquation equation_moment(const AxeMoment &axe, Extended x, Extended y, Exte
 // The coefficient of a relation: "-1" is written "-" and "1" nothing.
 QString coefficient(Extended c)
 {
-    const QString t = texte_valeur(c);
+    const QString t = afficher_valeur(c);
     if (t == QLatin1String("-1"))
         return QStringLiteral("-");
     if (t == QLatin1String("1"))
@@ -309,9 +309,9 @@ QString titre_equations()
 {
     return QStringLiteral("Le système d'équations correspondant à l'application du principe "
                           "fondamental au point ")
-        + lettre_point_choisi + QStringLiteral(" ( ") + texte_valeur(x_point_choisi)
-        + QStringLiteral(" , ") + texte_valeur(y_point_choisi) + QStringLiteral(" , ")
-        + texte_valeur(z_point_choisi) + QStringLiteral(" ) est le suivant :");
+        + lettre_point_choisi + QStringLiteral(" ( ") + afficher_valeur(x_point_choisi)
+        + QStringLiteral(" , ") + afficher_valeur(y_point_choisi) + QStringLiteral(" , ")
+        + afficher_valeur(z_point_choisi) + QStringLiteral(" ) est le suivant :");
 }
 
 bool ecrire_equations(Extended x, Extended y, Extended z, SurfaceTexte &surface,

@@ -1,14 +1,6 @@
 #include "statics/outils.h"
 
-#include "study/affichage.h"
-
 #include <cmath>
-
-QString texte_valeur(const Extended &v)
-{
-    preparer_affichage(v);
-    return texte_affichage(v);
-}
 
 QChar lettre_composante(TGrandeur g)
 {

@@ -2,6 +2,7 @@
 
 #include "statics/inconnues.h"
 #include "statics/outils.h"
+#include "study/affichage.h"
 #include "study/conversions.h"
 #include "study/fichiers.h"
 
@@ -44,7 +45,7 @@ void copier_action(int vers, int depuis)
 void poser(int s, TGrandeur g, const Extended &v)
 {
     valeurs_action[s][g] = v;
-    textes_action[s][g] = texte_borne(texte_valeur(v));
+    textes_action[s][g] = texte_borne(afficher_valeur(v));
 }
 
 } // namespace

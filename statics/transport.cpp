@@ -2,6 +2,7 @@
 
 #include "statics/inconnues.h"
 #include "statics/outils.h"
+#include "study/affichage.h"
 #include "study/conversions.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
@@ -53,7 +54,7 @@ void terme_negatif(QString &t, const Extended &d, const QString &nom)
         t += nom;
     else {
         const Extended moins_d = -d;
-        t += texte_valeur(moins_d) + nom;
+        t += afficher_valeur(moins_d) + nom;
     }
 }
 
@@ -67,7 +68,7 @@ QString texte_moment(int k, TGrandeur moment, TGrandeur premier, const Extended 
     const bool inc_premier = inconnue_par_texte(k, premier);
     const bool inc_second = inconnue_par_texte(k, second);
     if (!inc_moment && !inc_premier && !inc_second)
-        return texte_valeur(somme);
+        return afficher_valeur(somme);
     QString t;
     if (inc_moment)
         t = textes_action[k][moment];
@@ -78,7 +79,7 @@ QString texte_moment(int k, TGrandeur moment, TGrandeur premier, const Extended 
     if (somme > 0)
         t += QLatin1Char('+');
     if (somme != 0)
-        t += texte_valeur(somme);
+        t += afficher_valeur(somme);
     if (t.isEmpty())
         t = QStringLiteral("0");
     return t;
@@ -135,7 +136,7 @@ ResultatTransport transporter_action(bool coordonnees_saisies)
                             {grL, &saisie_L}, {grM, &saisie_M}, {grN, &saisie_N},
                             {grNormeM, &saisie_normeM}, {grTetaM, &saisie_tetaM},
                             {grPhiM, &saisie_phiM}})
-            t11_textes[g] = texte_borne(texte_valeur(*b));
+            t11_textes[g] = texte_borne(afficher_valeur(*b));
         v11[grL] = saisie_L;
         v11[grM] = saisie_M;
         v11[grN] = saisie_N;
@@ -148,9 +149,9 @@ ResultatTransport transporter_action(bool coordonnees_saisies)
     } else {
         for (auto [g, b] : {std::pair{grx, &saisie_x}, {gry, &saisie_y}, {grz, &saisie_z},
                             {grOM, &saisie_OM}, {grTeta, &saisie_teta}, {grPhi, &saisie_phi}})
-            t11_textes[g] = texte_borne(texte_valeur(*b));
-        const QString texte_dx = texte_valeur(dx), texte_dy = texte_valeur(dy),
-                      texte_dz = texte_valeur(dz);
+            t11_textes[g] = texte_borne(afficher_valeur(*b));
+        const QString texte_dx = afficher_valeur(dx), texte_dy = afficher_valeur(dy),
+                      texte_dz = afficher_valeur(dz);
         t11_textes[grL] = texte_borne(texte_moment(k, grL, grZ, dy, texte_dy, grY, dz, saisie_L));
         t11_textes[grM] = texte_borne(texte_moment(k, grM, grX, dz, texte_dz, grZ, dx, saisie_M));
         t11_textes[grN] = texte_borne(texte_moment(k, grN, grY, dx, texte_dx, grX, dy, saisie_N));

@@ -13,8 +13,11 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <initializer_list>
-#include <map>
+#include <ostream>
 #include <vector>
+
+// Readable failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // Every text written, in order.
 struct Trace {
