@@ -280,6 +280,7 @@ void dessiner_ligne_equation(SurfaceTexte &surface, const LigneEquation &ligne)
     const QString &t = ligne.texte;
     for (int i = 0; i < t.size(); ++i)
         surface.ecrire(texte_x + 25 + 8 * i, texte_y, QString(t[i]), couleur_caractere_equation(t[i]));
+    surface.choisir_couleur(couleur_noire);
     if (ligne.somme_seule)
         surface.ecrire(texte_x + 25 + 8 * int(t.size()) + 15, texte_y, remarque_somme_non_nulle,
                        couleur_noire);
@@ -326,6 +327,7 @@ bool ecrire_equations(Extended x, Extended y, Extended z, SurfaceTexte &surface,
     fenetre.montrer_titre(titre_equations());
     texte_x = fenetre.gauche_fenetre() + 15;
     texte_y = fenetre.haut_dernier_symbole() + 67;
+    surface.choisir_couleur(couleur_noire);
     surface.police(8);
 
     const LignesEquations lignes = composer_equations(x, y, z);

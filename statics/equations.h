@@ -58,8 +58,9 @@ std::uint32_t couleur_caractere_equation(QChar c);
 std::uint32_t couleur_caractere_relation(QChar c, const RelationEcrite &r);
 
 // Draws one line at the text cursor (texte_x, texte_y): character i at
-// texte_x + 25 + 8·(i − 1), then the remark in black when the line is a known
-// sum alone. A line "0 = 0" is not drawn. The cursor does not move.
+// texte_x + 25 + 8·(i − 1); the colour then goes back to black, and the remark
+// follows when the line is a known sum alone. A line "0 = 0" is not drawn. The
+// cursor does not move.
 void dessiner_ligne_equation(SurfaceTexte &surface, const LigneEquation &ligne);
 
 // Draws the "avec" block under the cursor when some relation is built, moving

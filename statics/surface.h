@@ -20,6 +20,8 @@ public:
     // A text whose top-left corner is at (x, y), in the given colour; that
     // colour stays the surface's font colour afterwards.
     virtual void ecrire(int x, int y, const QString &texte, std::uint32_t couleur) = 0;
+    // Font colour of the texts that follow, without writing anything.
+    virtual void choisir_couleur(std::uint32_t couleur) = 0;
     // Font of the texts that follow: this size, no style; the typeface stays.
     virtual void police(int taille) = 0;
 };

@@ -57,6 +57,8 @@ TEST_F(Equations, EtudeEcriteEnA)
     EXPECT_EQ(surface.caracteres(252), QStringLiteral(" 100YB-10000 = 0"));
     EXPECT_TRUE(questions.avertissements.isEmpty());
     EXPECT_EQ(nb_erreurs, 0);
+    // Nothing follows the last line, after which the colour is black again.
+    EXPECT_EQ(surface.couleur_courante, 0u);
 }
 
 TEST_F(Equations, PositionsEtCouleursDesCaracteres)

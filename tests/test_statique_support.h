@@ -30,11 +30,14 @@ class SurfaceEnregistree : public SurfaceTexte {
 public:
     std::vector<Trace> traces;
     int taille_police = 0;
+    std::uint32_t couleur_courante = 0x123456;
 
     void ecrire(int x, int y, const QString &texte, std::uint32_t couleur) override
     {
         traces.push_back({x, y, texte, couleur});
+        couleur_courante = couleur;
     }
+    void choisir_couleur(std::uint32_t couleur) override { couleur_courante = couleur; }
     void police(int taille) override { taille_police = taille; }
 
     // The characters drawn one by one at row y, in x order.
