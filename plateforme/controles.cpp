@@ -235,6 +235,8 @@ void TEdit::mousePressEvent(QMouseEvent *e)
         e->accept();   // no paste of the selection past the key filter
         return;
     }
+    if (TFenetre *f = fenetre())
+        f->controle_utilise(this);
     QLineEdit::mousePressEvent(e);
 }
 

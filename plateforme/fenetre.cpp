@@ -130,6 +130,7 @@ bool TFenetre::focaliser(QWidget *cible)
     if (!isVisible()) {
         // A hidden window only remembers where its focus goes when shown.
         actif_ = cible;
+        actif_muet_ = false;
         Drapeau d(en_focalisation_);
         cible->setFocus(Qt::OtherFocusReason);
         if (auto *e = qobject_cast<QLineEdit *>(cible))
@@ -147,7 +148,7 @@ bool TFenetre::changer_focus(QWidget *cible_brute, Qt::FocusReason raison)
     QPointer<QWidget> cible = cible_brute;
     const quint64 demande = ++numero_demande_;
     QPointer<QWidget> ancien = actif_;
-    if (ancien && ancien != cible) {
+    if (ancien && ancien != cible && !actif_muet_) {
         TControle *c = controle_de(ancien);
         if (c && c->OnExit && !sorties_en_cours_.contains(ancien.data())) {
             QWidget *cle = ancien.data();
@@ -166,6 +167,7 @@ bool TFenetre::changer_focus(QWidget *cible_brute, Qt::FocusReason raison)
     }
     const bool entree = ancien != cible;
     actif_ = cible;
+    actif_muet_ = false;
     if (QApplication::focusWidget() != cible) {
         Drapeau d(en_focalisation_);
         cible->setFocus(raison);
@@ -188,9 +190,10 @@ void TFenetre::focus_recu(QWidget *w, Qt::FocusReason raison)
     if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason
         || raison == Qt::MenuBarFocusReason) {
         // Back from a dialog, a menu or another window: our record holds.
-        if (!actif_)
+        if (!actif_) {
             actif_ = w;
-        else if (actif_ != w)
+            actif_muet_ = true;
+        } else if (actif_ != w)
             restaurer_focus();
         return;
     }
@@ -211,6 +214,12 @@ void TFenetre::controle_masque(QWidget *w)
         actif_ = nullptr;
         oubli_recent_ = true;
     }
+}
+
+void TFenetre::controle_utilise(QWidget *w)
+{
+    if (actif_ == w)
+        actif_muet_ = false;
 }
 
 void TFenetre::restaurer_focus()
@@ -296,6 +305,7 @@ void TFenetre::hideEvent(QHideEvent *e)
         return;
     // Its record is forgotten without Exit.
     actif_ = nullptr;
+    actif_muet_ = false;
     oubli_recent_ = false;
     plateforme::appeler(OnHide);
     if (g_active == this) {

@@ -90,6 +90,8 @@ public:
     // Called by the controls.
     void focus_recu(QWidget *w, Qt::FocusReason raison);
     void controle_masque(QWidget *w);
+    // A key or a click reached the control.
+    void controle_utilise(QWidget *w);
     bool touche_annuler();
 
 protected:
@@ -114,6 +116,9 @@ private:
     quint64 numero_demande_ = 0;
     int en_focalisation_ = 0;
     bool oubli_recent_ = false;
+    // The record comes from Qt's focus at an activation, not from a focus move:
+    // no Exit for it until the control is used.
+    bool actif_muet_ = false;
     bool apercu_touches_ = false;
     bool principale_ = false;
     QPointer<QAbstractButton> bouton_annuler_;
