@@ -367,10 +367,14 @@ void TImage::set_taille_auto(bool oui)
 void TImage::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    assurer_taille();
+}
+
+void TImage::assurer_taille()
+{
     if (etirer_ || taille_auto_)
         return;
-    // The drawing grows with the picture and keeps what it holds.
-    const QSize s = e->size();
+    const QSize s = size();
     if (s.width() > image_.width() || s.height() > image_.height()) {
         QImage n(std::max(s.width(), image_.width()), std::max(s.height(), image_.height()),
                  QImage::Format_RGB32);
@@ -384,6 +388,7 @@ void TImage::resizeEvent(QResizeEvent *e)
 
 void TImage::paintEvent(QPaintEvent *e)
 {
+    assurer_taille();
     QPainter p(this);
     preparer(p);
     QImage montre = image_;
