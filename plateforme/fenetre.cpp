@@ -54,6 +54,7 @@ TFenetre::TFenetre(QWidget *parent) : QWidget(parent, Qt::Window)
     client_->setObjectName(QStringLiteral("client"));
     client_->setFocusPolicy(Qt::NoFocus);
     client_->setMouseTracking(true);
+    client_->installEventFilter(this);
     setMouseTracking(true);
     fenetres().append(this);
 }
@@ -271,6 +272,22 @@ void TFenetre::cacher()
     hide();
 }
 
+bool TFenetre::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == client_) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return traiter_souris(client_, e);
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 bool TFenetre::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate) {
@@ -292,7 +309,10 @@ void TFenetre::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
-    plateforme::appeler(OnShow);
+    if (!deja_montree_) {
+        deja_montree_ = true;
+        plateforme::appeler(OnShow);
+    }
     // Showing a window activates it, as on the old platform.
     if (isVisible())
         activer();
@@ -377,13 +397,6 @@ void TFenetre::keyReleaseEvent(QKeyEvent *e)
         plateforme::appeler(OnKeyUp, vk, e->modifiers());
 }
 
-void TFenetre::mouseMoveEvent(QMouseEvent *e)
-{
-    if (OnMouseMove) {
-        const QPoint p = e->position().toPoint();
-        plateforme::appeler(OnMouseMove, e->modifiers(), p.x(), p.y());
-    }
-}
 
 // ---- scroll box --------------------------------------------------------
 
@@ -448,6 +461,13 @@ bool TScrollBox::eventFilter(QObject *o, QEvent *e)
         case QEvent::ChildAdded:
             if (auto *ce = static_cast<QChildEvent *>(e); ce->child()->isWidgetType())
                 ce->child()->installEventFilter(this);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (OnMouseDown || OnMouseUp || OnMouseMove || OnClick || OnDblClick)
+                return traiter_souris(contenu_, e);
             break;
         default:
             break;
