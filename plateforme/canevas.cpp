@@ -432,7 +432,7 @@ TControleGraphique::TControleGraphique(QWidget *parent)
 void TControleGraphique::Paint(TCanevas &c)
 {
     if (OnPaint)
-        plateforme::appeler(OnPaint, c);
+        OnPaint(c);
 }
 
 void TControleGraphique::peindre_couche()
@@ -442,7 +442,7 @@ void TControleGraphique::peindre_couche()
         couche_ = QImage(s, QImage::Format_ARGB32_Premultiplied);
     couche_.fill(Qt::transparent);
     canevas_.MoveTo(0, 0);
-    Paint(canevas_);
+    plateforme::garde([this] { Paint(canevas_); });
 }
 
 QImage TControleGraphique::rendu()

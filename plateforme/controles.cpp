@@ -429,6 +429,13 @@ void TLabel::set_police(const TPolice &p)
     ajuster();
 }
 
+void TLabel::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        ajuster();
+}
+
 bool TLabel::event(QEvent *e)
 {
     if (traiter_souris(this, e))
