@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -264,12 +265,31 @@ int lire_fichier(const QString &nom, qint64 maxi, QByteArray &contenu)
     return 0;
 }
 
+// A whole file is written beside its target and put in its place only once
+// complete, so a failed save never spoils the study that was there.
 void ecrire_fichier(const QString &nom, const QByteArray &contenu)
 {
-    std::FILE *f = ouvrir(nom, "wb");
-    if (!f)
-        throw ErreurES(code_ouverture(errno, nom, false), nom);
-    ecrire_et_fermer(f, nom, 0, contenu);
+    const QFileInfo info(nom);
+    if (info.exists() && !info.isFile()) {
+        // A device or the like: written in place, never replaced.
+        std::FILE *d = ouvrir(nom, "wb");
+        if (!d)
+            throw ErreurES(code_ouverture(errno, nom, false), nom);
+        ecrire_et_fermer(d, nom, 0, contenu);
+        return;
+    }
+    QSaveFile f(nom);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly)) {
+        const int e = errno;
+        throw ErreurES(code_ouverture(e ? e : EACCES, nom, false), nom);
+    }
+    if (f.write(contenu) != contenu.size()) {
+        f.cancelWriting();
+        throw ErreurES(es_ecriture_disque, nom);
+    }
+    if (!f.commit())
+        throw ErreurES(es_ecriture_disque, nom);
 }
 
 void ecrire_dans_fichier(const QString &nom, qint64 position, const QByteArray &contenu)
