@@ -50,6 +50,8 @@ TEST_F(Controles, MenusCommandesEtSousMenus)
     EXPECT_EQ(barre->actions()[1]->menu(), nullptr);   // a command of the bar itself
     EXPECT_EQ(barre->actions()[2]->objectName(), "Changer1");
     EXPECT_NE(f.findChild<QMenu *>("Fichier1"), nullptr);
+    EXPECT_EQ(f.findChild<TElementMenu *>("ch1"), ch1);   // found by name, as tests do
+    EXPECT_EQ(f.findChild<TElementMenu *>("Ajouter1"), ajouter);
 
     EXPECT_TRUE(ajouter->cliquer());
     EXPECT_TRUE(ch1->cliquer());
