@@ -145,7 +145,9 @@ void TCanevas::Rectangle(int x1, int y1, int x2, int y2)
         q.setJoinStyle(Qt::MiterJoin);
         p.setPen(q);
         p.setBrush(Brush.Style == bsSolid ? QBrush(qcouleur(Brush.Color)) : QBrush(Qt::NoBrush));
-        p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).adjusted(0, 0, -1, -1).translated(0, 0));
+        // Qt's rectangle covers width + 1 pixels: one less keeps the right
+        // and bottom edges out.
+        p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     }
     fini();
 }

@@ -202,6 +202,7 @@ void TFenetre::focus_recu(QWidget *w, Qt::FocusReason raison)
         // Qt passing the focus on from a control that was just hidden.
         oubli_recent_ = false;
         actif_ = w;
+        actif_muet_ = true;
         return;
     }
     if (w == actif_)
