@@ -1,6 +1,5 @@
 // The six equations at a point, the relations block and the findings under
 // them, read back as text through the recording surface.
-#include "test_statique_provisoire.h"
 #include "test_statique_support.h"
 
 #include "statics/equations.h"

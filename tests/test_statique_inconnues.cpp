@@ -1,5 +1,4 @@
 // Counts of unknowns, solver arrays and the checks of the known sums.
-#include "test_statique_provisoire.h"
 #include "test_statique_support.h"
 
 #include "statics/inconnues.h"

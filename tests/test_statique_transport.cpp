@@ -1,5 +1,4 @@
 // The move of an action to a new reduction point and its validation.
-#include "test_statique_provisoire.h"
 #include "test_statique_support.h"
 
 #include "statics/transport.h"
