@@ -207,3 +207,15 @@ TEST_F(Regroupement, RestitutionDesValeursInitiales)
         EXPECT_EQ(nom_fichier_etude, oui ? QStringLiteral("sauver.dat") : QStringLiteral("poutre.dat"));
     }
 }
+
+// Without a readable snapshot the study stays as it is and keeps its name.
+TEST_F(Regroupement, SansCopieLisible)
+{
+    QuestionsScriptees questions;
+    trois_actions();
+    nom_fichier_etude = QStringLiteral("poutre.dat");
+    questions.reponses = {true};
+    EXPECT_EQ(restituer_valeurs_initiales(questions), restitution_impossible);
+    EXPECT_EQ(nb_actions, 3);
+    EXPECT_EQ(nom_fichier_etude, QStringLiteral("poutre.dat"));
+}
