@@ -15,7 +15,7 @@ protected:
                      {"B", "100", "0", "0", "50", "-20", "0", "0", "0", "0", {}, {}, "cable", "poutre"},
                      {"C", "50", "0", "0", "0", "-80", "0", "0", "0", "30", {}, {}, "moteur", "poutre"}});
     }
-    // The choice of Part "Quelles actions ?": the known actions, and those ticked.
+    // The choice "Quelles actions ?": the known actions, and those ticked.
     void choisir(std::initializer_list<int> actions)
     {
         for (int k = 1; k <= 12; ++k) {
