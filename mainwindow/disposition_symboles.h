@@ -4,7 +4,8 @@
 // a study file is guarded.
 #pragma once
 
-#include <QColor>
+#include "plateforme/couleurs.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -31,7 +32,7 @@ struct TexteSymbole {
     QString texte;
     int x = 0;
     int y = 0;
-    QColor couleur;
+    TColor couleur = clBlue;
 };
 
 // Pixel advance of a text in the symbols' 8-point font.
@@ -44,6 +45,6 @@ using AvanceTexte = std::function<int(const QString &)>;
 std::vector<TexteSymbole> disposer_composantes(const ContenuComposantes &contenu, int tag,
                                                const AvanceTexte &avance);
 
-// Blue and red of the symbols.
-inline const QColor couleur_connue(0, 0, 0xFF);
-inline const QColor couleur_inconnue(0xFF, 0, 0);
+// Blue for numbers, red for unknowns.
+inline constexpr TColor couleur_connue = clBlue;
+inline constexpr TColor couleur_inconnue = clRed;

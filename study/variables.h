@@ -154,6 +154,11 @@ extern std::array<QString, nb_emplacements> relation_YZ_X_nul, relation_XY_Z_nul
 extern std::array<double, 91> equations;   // indexed 1..90
 extern std::array<double, 12> solution;    // indexed 1..11
 
+// French names of the days of the week, 1..7 from Sunday (element 0 unused),
+// and of the months, 1..12 (element 0 unused): the clocks' date hints.
+extern const std::array<QString, 8> jours;
+extern const std::array<QString, 13> mois;
+
 // Scratch counters: nothing passes through them from one routine to another.
 extern int compteur, entier_a, entier_b, entier_c, entier_d, entier_e, entier_f;
 
