@@ -93,6 +93,13 @@ const std::array<QString, 13> mois = {
     QStringLiteral("Août"), QStringLiteral("Septembre"), QStringLiteral("Octobre"),
     QStringLiteral("Novembre"), QStringLiteral("Décembre"),
 };
+std::array<double, 91> equations{};
+std::array<double, 12> solution{};
+int dimension{};
+TMatrice9 matrice_A{};
+TVecteur9 vecteur_b{}, vecteur_x{};
+std::array<int, 10> ordre_inconnues{};
+int echec_remontee{};
 int compteur{}, entier_a{}, entier_b{}, entier_c{}, entier_d{}, entier_e{}, entier_f{};
 
 Extended *variable_saisie(TGrandeur g)
@@ -268,6 +275,14 @@ void initialiser_variables()
     relation_XY = {};
     relation_YZ_X_nul = {};
     relation_XY_Z_nul = {};
+    equations = {};
+    solution = {};
+    dimension = {};
+    matrice_A = {};
+    vecteur_b = {};
+    vecteur_x = {};
+    ordre_inconnues = {};
+    echec_remontee = {};
     compteur = {};
     entier_a = {};
     entier_b = {};
