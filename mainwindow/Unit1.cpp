@@ -98,8 +98,17 @@ TForm1::TForm1(QWidget *parent) : TFenetre(parent)
     FormCreate();
 }
 
+bool TForm1::eventFilter(QObject *o, QEvent *e)
+{
+    if (ScrollBox1 && Image1 && o == ScrollBox1->viewport() && e->type() == QEvent::Resize)
+        Image1->resize(ScrollBox1->viewport()->size());
+    return TFenetre::eventFilter(o, e);
+}
+
 TForm1::~TForm1()
 {
+    if (ScrollBox1)
+        ScrollBox1->viewport()->removeEventFilter(this);
     FormDestroy();
     if (Form1 == this)
         Form1 = nullptr;
@@ -209,12 +218,10 @@ void TForm1::construire_zone_dessin()
 
     Image1 = creer<TImage>(zone, QStringLiteral("Image1"));
     ::set_bulle(Image1, QStringLiteral("."));
-    // The drawing area covers the whole client area; its picture is as large
-    // as the screen so that nothing drawn is lost when the window grows.
-    QSize ecran(1024, 768);
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        ecran = ecran.expandedTo(s->size());
-    Image1->setGeometry(0, 0, ecran.width(), ecran.height());
+    // The drawing area covers the scroll box's client area and follows it; its
+    // picture only grows, so nothing drawn is lost.
+    Image1->setGeometry(0, 0, ScrollBox1->viewport()->width(), ScrollBox1->viewport()->height());
+    ScrollBox1->viewport()->installEventFilter(this);
     Image1->OnMouseMove = [this](Qt::KeyboardModifiers e, int x, int y) { Image1MouseMove(e, x, y); };
     Image1->OnMouseDown = [this](TBoutonSouris b, Qt::KeyboardModifiers, int x, int y) {
         FormMouseDown(Image1, b, x, y);

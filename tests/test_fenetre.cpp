@@ -97,6 +97,7 @@ TEST_F(Accueil, PageDAccueil)
     EXPECT_EQ(pixel(200, 180), clBlack);
     EXPECT_EQ(unite_longueur, QString());
     EXPECT_EQ(nb_actions, 0);
+    QApplication::processEvents();
     Form1->grab().save(QStringLiteral("/tmp/kinovar_accueil.png"));
 }
 

@@ -182,6 +182,7 @@ TEST_F(Etude, SixSymbolesPlacesAvecLeursHintsEtTags)
     // The redisplay rewrote "memo" with the study.
     QFile memo(QStringLiteral("memo"));
     EXPECT_EQ(memo.size(), 4 * taille_fiche_action);
+    QApplication::processEvents();
     f().grab().save(QStringLiteral("/tmp/kinovar_etude.png"));
 }
 
@@ -393,6 +394,7 @@ TEST_F(Etude, SondesDesSymboles)
         f().symboles_composantes[1]->rendu().scaled(QSize(96, 52) * 6).save(QStringLiteral("/tmp/kinovar_symbole1.png"));
         f().symboles_bilan[2]->rendu().scaled(QSize(125, 30) * 6).save(QStringLiteral("/tmp/kinovar_bilan2.png"));
     }
+    QApplication::processEvents();
     f().grab().save(QStringLiteral("/tmp/kinovar_etude.png"));
 }
 
@@ -513,4 +515,146 @@ TEST(Symboles, BilanSansSolideQuiAgit)
     EXPECT_GT(compter(im, QRect(20, 5, 12, 17), noir), 5);
     EXPECT_GT(compter(im, QRect(58, 15, 40, 13), bleu), 5);
     EXPECT_EQ(compter(im, QRect(35, 15, 4, 13), bleu), 0);
+}
+
+// Esc leaves the choice of a point: the panel hidden, the menus back, the study
+// redrawn; a second Esc asks whether to quit.
+TEST_F(Etude, EchapQuitteLeChoixDUnPoint)
+{
+    ouvrir_trois();
+    mode_pfs = true;
+    f().Panel9->show();
+    for (TElementMenu *m : {f().Fichier1, f().Ajouter1, f().NouvelleEtude1, f().Changer1, f().Rsolution1,
+                            f().Regrouper1, f().Modifieruneaction1, f().Visualiser1})
+        m->set_enabled(false);
+    for (int k = 1; k <= 3; ++k)
+        f().symboles_bilan[k]->hide();
+    QChar echap(27);
+    f().FormKeyPress(echap);
+    EXPECT_FALSE(mode_pfs);
+    EXPECT_FALSE(f().Panel9->isVisible());
+    for (TElementMenu *m : {f().Fichier1, f().Ajouter1, f().NouvelleEtude1, f().Changer1, f().Rsolution1,
+                            f().Regrouper1, f().Modifieruneaction1, f().PFS, f().Visualiser1})
+        EXPECT_TRUE(m->enabled()) << m->objectName().toStdString();
+    EXPECT_TRUE(f().symboles_bilan[3]->isVisible());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
+    scenario.repondre(TReponse::non);
+    echap = QChar(27);
+    f().FormKeyPress(echap);
+    EXPECT_EQ(scenario.textes(), QStringList({"Voulez-vous quitter ?"}));
+}
+
+TEST_F(Etude, EchapQuitteLeChoixDesActionsDUnRegroupement)
+{
+    ouvrir_trois();
+    mode_regroupement_actions = true;
+    f().Panel9->show();
+    for (int i = 1; i <= 5; ++i)
+        f().Box[i]->show();
+    // Esc typed on one of the check boxes goes to the window's key handler.
+    echap(f().Box[1]);
+    EXPECT_FALSE(mode_regroupement_actions);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(f().Box[i]->isVisible()) << i;
+    EXPECT_FALSE(f().Panel9->isVisible());
+}
+
+// "&Nouvelle Etude" during a change of reduction point leaves the change, then
+// resets, and offers the units panel.
+TEST_F(Etude, NouvelleEtudePendantUnChangementDePoint)
+{
+    ouvrir_trois();
+    mode_changement_point = true;
+    for (QWidget *w : std::initializer_list<QWidget *>{f().Panel3, f().Panel4, f().nouveau_point1, f().nouveau_point2,
+                                                       f().Panel5, f().Label12})
+        w->show();
+    f().NouvelleEtude1->cliquer();
+    EXPECT_FALSE(mode_changement_point);
+    for (QWidget *w : std::initializer_list<QWidget *>{f().Panel3, f().Panel4, f().nouveau_point1, f().nouveau_point2,
+                                                       f().Panel5, f().Label12, f().symboles_bilan[1]})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(nb_actions, 0);
+    EXPECT_TRUE(f().Panel8->isVisible());
+    EXPECT_TRUE(f().BitBtn1->isVisible());
+}
+
+// Back on the welcome screen after the last action went, a new study keeps
+// the origin letter of the last redisplay; "&Nouvelle Etude" sets it to "O".
+TEST_F(Etude, LettreDOrigineEtNouvelleEtude)
+{
+    ouvrir({trois_actions[0]});
+    EXPECT_EQ(lettre_origine, QStringLiteral("A"));
+    nb_actions = 0;
+    f().page_accueil();
+    EXPECT_TRUE(f().BitBtn5->isVisible());
+    EXPECT_TRUE(f().Panel8->isVisible());
+    cliquer(f().BitBtn5);
+    EXPECT_EQ(lettre_origine, QStringLiteral("A"));
+    Form2->hide();
+    f().NouvelleEtude1->cliquer();
+    EXPECT_EQ(lettre_origine, QStringLiteral("O"));
+}
+
+// The 3-D view's panel under the matrix symbols; a key hides it and is lost.
+TEST_F(Etude, VueEnPerspective)
+{
+    ouvrir_trois();
+    ASSERT_TRUE(f().Visualiser1->cliquer());
+    ASSERT_TRUE(f().Panel10->isVisible());
+    EXPECT_EQ(f().Panel10->geometry(), QRect(10, 120 + 90, 600, 380));
+    QChar c(u'a');
+    f().FormKeyPress(c);
+    EXPECT_FALSE(f().Panel10->isVisible());
+    EXPECT_TRUE(c.isNull());
+    // The About panel and a new study hide it too.
+    f().Visualiser1->cliquer();
+    f().Aproposde1->cliquer();
+    EXPECT_FALSE(f().Panel10->isVisible());
+    EXPECT_TRUE(f().Panel16->isVisible());
+    f().Visualiser1->cliquer();
+    f().Fermer1->cliquer();
+    EXPECT_FALSE(f().Panel10->isVisible());
+    EXPECT_FALSE(f().Visualiser1->enabled());
+    EXPECT_FALSE(f().Imprimer1->enabled());
+    // Every reset moves the print panel and checks its boxes.
+    EXPECT_EQ(f().Panel6->pos(), QPoint(5, 10));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(f().CheckBox[i]->isChecked()) << i;
+    EXPECT_TRUE(option_intitule && option_bilan && option_composantes && option_equations && option_normes);
+    EXPECT_EQ(f().Edit1->couleur(), couleur_saisie);
+}
+
+// The mouse over the drawing area brings the window back to (0, 0).
+TEST_F(Etude, SurvolRameneLaFenetre)
+{
+    ouvrir_trois();
+    f().move(120, 80);
+    survoler(f().Image1, QPoint(400, 400));
+    EXPECT_EQ(f().pos(), QPoint(0, 0));
+    EXPECT_EQ(f().Image1->Canvas().PenPos(), QPoint(100, 100));
+}
+
+TEST_F(Etude, PlusDeDixActions)
+{
+    std::vector<ActionTest> dix(10, trois_actions[1]);
+    ouvrir(dix);
+    ASSERT_EQ(nb_actions, 10);
+    scenario.ok();
+    f().Ajouter1->cliquer();
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Pas plus de 10 actions !"));
+    EXPECT_EQ(scenario.demandes()[0].texte,
+              QStringLiteral("Utiliser l'option \" Regrouper \" pour en réduire le nombre si vous souhaitez continuer"));
+    EXPECT_FALSE(Form2->isVisible());
+    // Ten compact symbols wrap over the rows of the window.
+    for (int k = 2; k <= 10; ++k) {
+        const Tkinovar1 *p = f().symboles_bilan[k - 1], *s = f().symboles_bilan[k];
+        if (s->y() == p->y())
+            EXPECT_EQ(s->x(), p->x() + p->width() + 5) << k;
+        else
+            EXPECT_EQ(s->geometry().topLeft(), QPoint(5, p->y() + 30)) << k;
+        EXPECT_LE(s->x() + s->width(), 800) << k;
+    }
+    QApplication::processEvents();
+    f().grab().save(QStringLiteral("/tmp/kinovar_dix.png"));
 }
