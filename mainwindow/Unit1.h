@@ -9,10 +9,13 @@
 #include "mainwindow/kvar2.h"
 
 #include "plateforme/plateforme.h"
+#include "study/variables.h"
 
 #include <QDate>
 #include <array>
 #include <functional>
+
+class SurfaceTexte;
 
 class TForm1 : public TFenetre {
     Q_OBJECT
@@ -205,6 +208,16 @@ public:
     void Button2Click();
     void Button3Click();
     void Image1Click();
+    // The equations of the P.F.S at the chosen point, under the symbols.
+    void ecrire_equations(Extended x, Extended y, Extended z);
+    // The regroup at the chosen point, its redisplay and the restore offer.
+    void regrouper_au_point(Extended x, Extended y, Extended z);
+    // "Valider" of the choice of the actions of a regroup.
+    void valider_choix_actions();
+    // A point or a set of actions is being chosen: the symbols take no click.
+    bool choix_en_cours() const;
+    // Tests: every text drawn on Image1 by the statics goes here too.
+    SurfaceTexte *copie_des_textes = nullptr;
 
     // ---- printing and 3-D view ----
     void Visualiser1Click();

@@ -1,37 +1,13 @@
-// The commands of the statics at a point, the resolution and the change of
-// reduction point. They come with those features; here are their menu items'
-// and buttons' handlers.
+// The commands of the resolution and the change of reduction point. They come
+// with those features; here are their menu items' and buttons' handlers. The
+// P.F.S and the regroup are in Unit1_pfs.cpp and Unit1_regroupement.cpp.
 #include "Unit1.h"
 
 #include "study/variables.h"
 
-void TForm1::PFSClick()
-{
-    // The choice of point and the equations come with the statics at a point.
-}
-
-void TForm1::BitBtn2Click()
-{
-    // The validation of the choice of point comes with the statics at a point.
-}
-
-void TForm1::BitBtn3Click()
-{
-    // The validation of another point comes with the statics at a point.
-}
-
-void TForm1::saisir_autre_point()
-{
-}
-
 void TForm1::Rsolution1Click()
 {
     // The resolution comes with the solver.
-}
-
-void TForm1::Regrouper1Click()
-{
-    // The regroup comes with the statics at a point.
 }
 
 void TForm1::compter_inconnues()
