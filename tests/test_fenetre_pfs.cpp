@@ -60,6 +60,7 @@ TEST_F(PFS, ChoixDuPointAvecUneActionALOrigine)
     EXPECT_EQ(Form1->Panel9->geometry(), QRect(400, 5, 132, 170));
     EXPECT_EQ(Form1->BitBtn2->pos(), QPoint(15, 130));
     EXPECT_EQ(Form1->Panel9->couleur(), clSilver);
+    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_choix.png"));
     for (TElementMenu *m : menus_du_choix())
         EXPECT_FALSE(m->enabled()) << m->objectName().toStdString();
     EXPECT_TRUE(Form1->PFS->enabled());
@@ -234,6 +235,7 @@ TEST_F(PFS, AutrePoint)
     taper_dans(Form1->ypc, QStringLiteral("50"));
     taper_dans(Form1->zpc, QStringLiteral("0"));
     Form1->focaliser(Form1->Panel4);
+    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_autre_point.png"));
     // Another command has used the buffer since.
     saisie_x = saisie_y = saisie_z = 999;
     simulation::cliquer(Form1->BitBtn3);
