@@ -90,6 +90,16 @@ TMatrice9 matrice_A{};
 TVecteur9 vecteur_b{}, vecteur_x{};
 std::array<int, 10> ordre_inconnues{};
 int echec_remontee{};
+const std::array<QString, 8> jours = {
+    QString(), QStringLiteral("Dimanche"), QStringLiteral("Lundi"), QStringLiteral("Mardi"),
+    QStringLiteral("Mercredi"), QStringLiteral("Jeudi"), QStringLiteral("Vendredi"), QStringLiteral("Samedi"),
+};
+const std::array<QString, 13> mois = {
+    QString(), QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
+    QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"), QStringLiteral("Juillet"),
+    QStringLiteral("Août"), QStringLiteral("Septembre"), QStringLiteral("Octobre"),
+    QStringLiteral("Novembre"), QStringLiteral("Décembre"),
+};
 int compteur{}, entier_a{}, entier_b{}, entier_c{}, entier_d{}, entier_e{}, entier_f{};
 
 Extended *variable_saisie(TGrandeur g)
