@@ -27,6 +27,9 @@ public:
 void definir_avertisseur_plage(AvertisseurPlage *a);
 AvertisseurPlage *avertisseur_plage();
 
+// The text of the range warning, " Changez d'unité ".
+QString texte_avertissement_plage();
+
 // The shared routine through which a value passes before it is shown.
 void preparer_affichage(Extended v);
 
@@ -34,13 +37,21 @@ void preparer_affichage(Extended v);
 // format with longueur_entiere + precision_affichage significant digits.
 QString texte_affichage(Extended w);
 
-// preparer_affichage(v) then texte_affichage(v), the usual pair.
-QString afficher_valeur(Extended v);
+// preparer_affichage(v) then texte_affichage(v), the usual pair. v is read
+// again after the preparation, so a buffer variable cleaned to 0 shows "0"
+// while a table value equal to it keeps its own text.
+QString afficher_valeur(const Extended &v);
 
-// General format with the given number of significant digits (1..18) and at
-// least four exponent digits should an exponent appear, decimal comma.
+// General format with the given number of significant digits (clamped to
+// 1..18) and at least four exponent digits should an exponent appear, decimal
+// comma. The value is first written exactly to 18 significant digits, then
+// that decimal is rounded half away from zero, so 2.675 at 3 digits is 2,68.
+// Fixed notation when the rounded value has at most that many integer digits
+// and a magnitude of at least 0.00001, else d,dddE-0007. Minus zero, and a
+// value that is not a finite number, show "0".
 QString format_general(Extended v, int chiffres);
 
-// Reads a number typed with a decimal comma (a "." is accepted as well).
-// False when the text is not a number; v is then unchanged.
+// Reads a number typed with a decimal comma (a "." is accepted as well, and
+// the exponent of the formatter's own scientific texts). Blanks around it are
+// ignored. False when the text is not a finite number; v is then unchanged.
 bool lire_nombre(const QString &texte, Extended &v);

@@ -2,8 +2,9 @@
 // and its length with two angles. teta lies in the (z, x) plane, from +z
 // towards +x; phi is the angle from +y, written 360 minus it when teta > 180:
 //   a = n |sin phi| sin teta,  b = n cos phi,  c = n |sin phi| cos teta
-// with (a, b, c) = (x, y, z), (X, Y, Z) or (L, M, N). All work on the editing
-// buffer; the completions raise their guard flag.
+// with (a, b, c) = (x, y, z), (X, Y, Z) or (L, M, N); a negative n stands for
+// the opposite vector. All work on the editing buffer; the routines that write
+// components raise their guard flag.
 #pragma once
 
 void calculer_OM_angles_point();
@@ -16,8 +17,11 @@ void calculer_coordonnees_point();
 void calculer_composantes_R();
 void calculer_composantes_M();
 
-// A completion whose ratio a/(n sin phi) or c/(n sin phi) lies outside [-1, 1]
-// beyond rounding computes nothing and returns false (inconsistent data).
+// Completions: n, phi and one transverse component are known. teta comes out
+// by the convention, from the completed a and c, so that the components
+// computed back from (n, teta, phi) are the same vector. A ratio a/(n sin phi)
+// or c/(n sin phi) outside [-1, 1] beyond rounding (1e-12) means inconsistent
+// data: nothing is computed, the guard stays as it was, and false is returned.
 bool completer_point_par_x();
 bool completer_point_par_z();
 bool completer_R_par_X();

@@ -1,0 +1,193 @@
+// The conversions of the angle convention, on the editing buffer, in extended
+// precision. The three vectors (point, resultant, moment) share one algorithm
+// per family through a view of their six buffer variables.
+#include "conversions.h"
+
+#include "variables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr Extended pi = 3.14159265358979323846264338327950288L;
+// How far beyond 1 a ratio of the completions may lie through rounding alone.
+constexpr Extended marge_rapport = 1e-12L;
+
+Extended en_radians(Extended a) { return (a * pi) / 180; }
+Extended en_degres(Extended r) { return (r * 180) / pi; }
+
+struct Vecteur {
+    Extended &a, &b, &c, &n, &teta, &phi;
+};
+
+Vecteur point() { return {saisie_x, saisie_y, saisie_z, saisie_OM, saisie_teta, saisie_phi}; }
+Vecteur resultante()
+{
+    return {saisie_X, saisie_Y, saisie_Z, saisie_normeR, saisie_tetaR, saisie_phiR};
+}
+Vecteur moment()
+{
+    return {saisie_L, saisie_M, saisie_N, saisie_normeM, saisie_tetaM, saisie_phiM};
+}
+
+// teta of the projection (a, c), from +c towards +a, in [0, 360). An angle
+// just below 360 that rounds to 360 is 0, the same direction.
+Extended angle_plan(Extended a, Extended c)
+{
+    Extended teta = 0;
+    if (c == 0) {
+        teta = a > 0 ? 90 : (a < 0 ? 270 : 0);
+    } else {
+        const Extended t = en_degres(std::atan(std::fabs(a / c)));
+        if (a > 0)
+            teta = c > 0 ? t : 180 - t;
+        else if (a < 0)
+            teta = c < 0 ? 180 + t : 360 - t;
+        else
+            teta = c > 0 ? 0 : 180;
+    }
+    return teta >= 360 ? 0 : teta;
+}
+
+void norme_angles(Vecteur v)
+{
+    const Extended a = v.a, b = v.b, c = v.c;
+    v.n = std::sqrt(a * a + b * b + c * c);
+    if (v.n == 0) {
+        v.teta = 0;
+        v.phi = 0;
+        return;
+    }
+    Extended teta = angle_plan(a, c);
+    Extended phi;
+    if (b == 0) {
+        phi = teta <= 180 ? 90 : 270;
+    } else {
+        const Extended p = en_degres(std::atan(std::sqrt(a * a + c * c) / std::fabs(b)));
+        if (teta <= 180)
+            phi = b > 0 ? p : 180 - p;
+        else
+            phi = b > 0 ? 360 - p : 180 + p;
+    }
+    if (phi >= 360)
+        phi = 0;
+    if (phi == 0 || phi == 180)
+        teta = 0;
+    v.teta = teta;
+    v.phi = phi;
+}
+
+// The signs of a and c follow teta; a negative norm stands for the opposite
+// vector, so it turns all three components.
+void composantes(Vecteur v, bool &garde)
+{
+    const Extended t = en_radians(v.teta);
+    const Extended p = en_radians(v.phi);
+    Extended a = std::fabs(v.n * std::sin(p) * std::sin(t));
+    if (v.teta > 180)
+        a = -a;
+    Extended c = std::fabs(v.n * std::sin(p) * std::cos(t));
+    if (v.teta > 90 && v.teta < 270)
+        c = -c;
+    if (v.n < 0) {
+        a = -a;
+        c = -c;
+    }
+    v.a = a;
+    v.c = c;
+    v.b = v.n * std::cos(p);
+    garde = true;
+}
+
+// The zero cases shared by both completions; true when they settled the vector.
+bool completer_cas_nuls(Vecteur v)
+{
+    if (v.n == 0) {
+        v.a = v.b = v.c = v.teta = v.phi = 0;
+        return true;
+    }
+    if (v.phi == 0 || v.phi == 180) {
+        v.b = v.phi == 0 ? v.n : -v.n;
+        v.teta = v.c = v.a = 0;
+        return true;
+    }
+    return false;
+}
+
+// The ratio of a completion, clamped to [-1, 1] when it lies beyond only by
+// rounding; false when it lies beyond for real.
+bool rapport_admis(Extended &u)
+{
+    if (!std::isfinite(u) || std::fabs(u) > 1 + marge_rapport)
+        return false;
+    u = std::clamp(u, Extended(-1), Extended(1));
+    return true;
+}
+
+// teta of the completed vector by the convention, so that the components
+// computed back from (n, teta, phi) are (a, b, c) again; with a negative norm
+// they are read as the opposite vector.
+Extended teta_convention(const Vecteur &v)
+{
+    return v.n < 0 ? angle_plan(-v.a, -v.c) : angle_plan(v.a, v.c);
+}
+
+bool completer_par_a(Vecteur v, bool &garde)
+{
+    if (completer_cas_nuls(v)) {
+        garde = true;
+        return true;
+    }
+    const Extended p = en_radians(v.phi);
+    const Extended s = v.n * std::sin(p);
+    Extended u = v.a / s;
+    if (!rapport_admis(u))
+        return false;
+    garde = true;
+    const Extended teta = en_degres(std::atan2(u, std::sqrt(std::max(Extended(0), 1 - u * u))));
+    v.c = s * std::cos(en_radians(teta));
+    v.b = v.n * std::cos(p);
+    v.teta = teta_convention(v);
+    return true;
+}
+
+bool completer_par_c(Vecteur v, bool &garde)
+{
+    if (completer_cas_nuls(v)) {
+        garde = true;
+        return true;
+    }
+    const Extended p = en_radians(v.phi);
+    const Extended s = v.n * std::sin(p);
+    Extended u = v.c / s;
+    if (!rapport_admis(u))
+        return false;
+    garde = true;
+    const Extended teta = en_degres(std::atan2(std::sqrt(std::max(Extended(0), 1 - u * u)), u));
+    v.a = s * std::sin(en_radians(teta));
+    v.b = v.n * std::cos(p);
+    v.teta = teta_convention(v);
+    return true;
+}
+
+} // namespace
+
+void calculer_OM_angles_point() { norme_angles(point()); }
+void calculer_norme_angles_R() { norme_angles(resultante()); }
+void calculer_norme_angles_M() { norme_angles(moment()); }
+
+void calculer_teta_point() { saisie_teta = angle_plan(saisie_x, saisie_z); }
+void calculer_tetaR() { saisie_tetaR = angle_plan(saisie_X, saisie_Z); }
+void calculer_tetaM() { saisie_tetaM = angle_plan(saisie_L, saisie_N); }
+
+void calculer_coordonnees_point() { composantes(point(), coordonnees_point_calculees); }
+void calculer_composantes_R() { composantes(resultante(), composantes_R_calculees); }
+void calculer_composantes_M() { composantes(moment(), composantes_M_calculees); }
+
+bool completer_point_par_x() { return completer_par_a(point(), point_complete_par_x); }
+bool completer_point_par_z() { return completer_par_c(point(), point_complete_par_z); }
+bool completer_R_par_X() { return completer_par_a(resultante(), R_complete_par_X); }
+bool completer_R_par_Z() { return completer_par_c(resultante(), R_complete_par_Z); }
+bool completer_M_par_L() { return completer_par_a(moment(), M_complete_par_L); }
+bool completer_M_par_N() { return completer_par_c(moment(), M_complete_par_N); }
