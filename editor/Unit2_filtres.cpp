@@ -88,7 +88,13 @@ ReponseFiltre filtrer_texte(int limite, const ChampFiltre &champ, QChar c)
         r.trop_long = true;
         return r;
     }
-    // Enter and Esc act through the window; other control characters (Ctrl+letter) are no text.
+    // Enter and Esc act through the window. Of the other control characters
+    // only copy, paste and cut go on to the field (a paste passes its own test).
+    if (c.unicode() == 3 || c.unicode() == 22 || c.unicode() == 24) {
+        r.acceptee = true;
+        r.caractere = c;
+        return r;
+    }
     if (c.unicode() < 32 || c.unicode() == 127)
         return r;
     r.acceptee = true;
