@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, FiltreAuCurseur, ::testing::Values(
     // texts: Backspace always shortens, control characters are no text
     CasCurseur{T, 12, "abcdefghijkl", 12, -1, 0, '\b', true, "abcdefghijk", false},
     CasCurseur{T, 12, "abcdefghijkl", 12, -1, 0, 'm', false, "abcdefghijkl", true},
-    CasCurseur{T, 12, "abc", 3, -1, 0, char(3), false, "abc", false},
+    CasCurseur{T, 12, "abc", 3, -1, 0, char(1), false, "abc", false},
     CasCurseur{T, 12, "abc", 1, -1, 0, 'X', true, "aXbc", false}));
 
 struct CasCollage {
