@@ -118,6 +118,8 @@ void TForm2::FormActivate()
             resize(largeur_Form1, hauteur_Form1);
     }
     panel2->move(ScrollBox1->width() - 70, ScrollBox1->height() - 22);
+    // The clock shows the time at once, not a second later.
+    Timer1Timer();
 }
 
 void TForm2::afficher_bulle_aide()

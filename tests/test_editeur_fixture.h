@@ -26,6 +26,8 @@ struct EditeurTest : ::testing::Test {
         kinovar_demarrer();
         // The size of a usual screen: the editor opens over the main window.
         Form1->resize(1024, 740);
+        // As the first reset of the study leaves it.
+        lettre_origine = QStringLiteral("O");
         scenario.accepter_messages(true);
         scenario.vider();
     }
