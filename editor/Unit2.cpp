@@ -128,12 +128,6 @@ void TForm2::creer_controles()
     RXT = champ(z, "RXT", 491, 75, 100, 16, TCasse::majuscules, 10);
     RYT = champ(z, "RYT", 491, 110, 100, 16, TCasse::majuscules, 10);
     Rzt = champ(z, "Rzt", 491, 145, 100, 16, TCasse::majuscules, 10);
-    etiquette_L = etiquette(z, "etiquette_L", QStringLiteral("L= "), 631, 80);
-    etiquette_M = etiquette(z, "etiquette_M", QStringLiteral("M = "), 631, 115);
-    etiquette_N = etiquette(z, "etiquette_N", QStringLiteral("N = "), 631, 150);
-    Mxt = champ(z, "Mxt", 651, 75, 100, 16, TCasse::majuscules, 10);
-    Myt = champ(z, "Myt", 651, 110, 100, 16, TCasse::majuscules, 10);
-    Mzt = champ(z, "Mzt", 651, 145, 100, 16, TCasse::majuscules, 10);
 
     Panel3 = panneau(z, "Panel3", 466, 194, 150, 100, couleur_saisie);
     etiquette(Panel3, "etiquette_normeR", QStringLiteral("R = "), 12, 11);
@@ -142,6 +136,14 @@ void TForm2::creer_controles()
     OMRT = champ(Panel3, "OMRT", 55, 8, 85, 9, TCasse::minuscules, 10);
     tetaRt = champ(Panel3, "tetaRt", 55, 38, 85, 9, TCasse::minuscules, 11);
     phiRt = champ(Panel3, "phiRt", 55, 68, 85, 9, TCasse::minuscules, 11);
+
+    // Tab goes through the resultant, its norm and angles, then the moment.
+    etiquette_L = etiquette(z, "etiquette_L", QStringLiteral("L= "), 631, 80);
+    etiquette_M = etiquette(z, "etiquette_M", QStringLiteral("M = "), 631, 115);
+    etiquette_N = etiquette(z, "etiquette_N", QStringLiteral("N = "), 631, 150);
+    Mxt = champ(z, "Mxt", 651, 75, 100, 16, TCasse::majuscules, 10);
+    Myt = champ(z, "Myt", 651, 110, 100, 16, TCasse::majuscules, 10);
+    Mzt = champ(z, "Mzt", 651, 145, 100, 16, TCasse::majuscules, 10);
 
     panel4 = panneau(z, "panel4", 626, 194, 150, 100, couleur_saisie);
     etiquette(panel4, "etiquette_normeM", QStringLiteral("M = "), 12, 11);
@@ -295,8 +297,14 @@ void TForm2::brancher_evenements()
         };
 
     // A paste passes the field's filter whole, or is refused.
-    auto coller = [](TEdit *e, GenreFiltre genre, int limite) {
-        e->OnColler = [e, genre, limite](QString &texte) {
+    auto coller = [this](TEdit *e, GenreFiltre genre, int limite) {
+        e->OnColler = [this, e, genre, limite](QString &texte) {
+            // As typing does, a paste replaces an unknown's name.
+            const QString lettres = QStringLiteral("XYZLMN");
+            const TEdit *composantes[] = {RXT, RYT, Rzt, Mxt, Myt, Mzt};
+            for (int i = 0; i < 6; ++i)
+                if (e == composantes[i] && e->text().startsWith(lettres[i]))
+                    e->setText(QString());
             QString insere;
             if (!collage_accepte(genre, limite, etat_filtre(e), texte, &insere))
                 return false;

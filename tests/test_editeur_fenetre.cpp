@@ -194,6 +194,28 @@ TEST_F(EditeurTest, Horloge)
     EXPECT_TRUE(h.startsWith(jours[d.dayOfWeek() - 1])) << h.toStdString();
 }
 
+TEST_F(EditeurTest, TabSuitLOrdreDesChamps)
+{
+    ouvrir_nouvelle_action();
+    QStringList ordre;
+    for (int i = 0; i < 24; ++i) {
+        ordre << focus()->objectName();
+        tab();
+    }
+    EXPECT_EQ(ordre, QString("localisation dequoi surquoi pointr Xpt Ypt Zpt omt tetat phit RXT RYT "
+                             "Rzt OMRT tetaRt phiRt Mxt Myt Mzt OMMt tetamt phimt commentaire BitBtn1")
+                         .split(' '));
+}
+
+TEST_F(EditeurTest, SourisSurLeDessin)
+{
+    ouvrir_nouvelle_action();
+    f()->Panel12->show();
+    simulation::survoler(f()->Image1, QPoint(600, 650));
+    EXPECT_FALSE(f()->Panel12->isVisible());
+    EXPECT_EQ(f()->Image1->Canvas().PenPos(), QPoint(100, 100));
+}
+
 TEST_F(EditeurTest, PasPlusDeDixActions)
 {
     nb_actions = 10;

@@ -58,6 +58,18 @@ TEST_F(EditeurTest, LettresReservees)
     EXPECT_EQ(tx(f()->localisation), QString());
 }
 
+TEST_F(EditeurTest, LettreDuModeleDeLiaison)
+{
+    ouvrir_nouvelle_action();
+    taper(f()->localisation, QStringLiteral("a"));
+    EXPECT_EQ(lettre_dessinee, QString());
+    f()->Panel5->show();
+    simulation::taper(f()->localisation, QStringLiteral("d"));
+    EXPECT_EQ(tx(f()->localisation), QStringLiteral("D"));
+    EXPECT_EQ(lettre_dessinee, QStringLiteral("D"));
+    EXPECT_EQ(f()->Panel5->geometry(), QRect(5, 300, 730, 385));
+}
+
 TEST_F(EditeurTest, MajusculesEtChiffresRefuses)
 {
     ouvrir_nouvelle_action();

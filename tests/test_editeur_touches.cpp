@@ -164,6 +164,10 @@ TEST_F(EditeurTest, CollerPasseLeFiltre)
     coller(f()->pointr, QStringLiteral("b"));
     EXPECT_EQ(f()->pointr->text(), QStringLiteral("B"));
     EXPECT_EQ(f()->Label14->legende(), QStringLiteral("B"));
+    f()->focaliser(f()->RXT);
+    f()->RXT->setText(QStringLiteral("XA"));
+    coller(f()->RXT, QStringLiteral("-7"));
+    EXPECT_EQ(f()->RXT->text(), QStringLiteral("-7"));
     f()->focaliser(f()->dequoi);
     coller(f()->dequoi, QStringLiteral("une pièce bien trop longue"));
     EXPECT_EQ(f()->dequoi->text(), QString());
