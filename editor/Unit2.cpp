@@ -51,10 +51,16 @@ TPanel *panneau(QWidget *parent, const char *nom, int x, int y, int largeur, int
 TForm2::TForm2(QWidget *parent) : TFenetre(parent)
 {
     setObjectName(QStringLiteral("Form2"));
+    // A single border with only the system menu.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     set_legende(QStringLiteral("  Ajouter ou modifier une action mécanique"));
     resize(1020, 740);
     lettre_dessinee.clear();
     creer_controles();
+    point_ = std::make_unique<SaisiePoint>(
+        this, SaisiePoint::Champs{Xpt, Ypt, Zpt, omt, tetat, phit, Panel1});
+    point_->avant_z = [this] { noter_lettre_origine(); };
     creer_menus();
     brancher_evenements();
     definir_avertisseur_plage(this);
@@ -78,7 +84,8 @@ void TForm2::creer_controles()
 
     Image1 = new TImage(z);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 1016, 700);
+    // The drawing fills the box, however large the screen.
+    Image1->setGeometry(0, 0, 1280, 1024);
 
     // Identification, in the order Tab and Enter follow.
     marche_a_suivre = etiquette(z, "marche_a_suivre", QStringLiteral(" Marche à suivre :"), 40, 50);

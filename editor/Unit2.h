@@ -8,8 +8,10 @@
 
 #include "plateforme/plateforme.h"
 
+#include "editor/saisie_point.h"
+
 #include <QString>
-#include <map>
+#include <memory>
 
 class TForm2 : public TFenetre, public AvertisseurPlage {
     Q_OBJECT
@@ -130,11 +132,8 @@ private:
     void dessiner_notation();
     void renouveler_etiquettes_schema(const QString &U);
     void etiquettes_point_generique();
-    void exit_angle_point(bool teta);
-    bool angle_refuse(TEdit *champ, TPanel *panneau);
-    void verifier_convention(TEdit *teta, TEdit *phi, Extended &vteta, Extended &vphi,
-                             const QString &angle);
-    void incompatible(TEdit *champ, TPanel *panneau);
+
+    std::unique_ptr<SaisiePoint> point_;   // the six fields of Panel1
 
     QString lettre_pointr_quittee; // pointr as it was last left or prepared
 };
