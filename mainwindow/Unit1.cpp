@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget *parent) : TFenetre(parent)
     construire_vue_et_impression();
     construire_apropos();
     construire_bulles();
+    brancher_changement_point();
 
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };

@@ -275,6 +275,7 @@ void TForm1::saisir_autre_point()
     c.Pen.Color = clBlack;
     c.Pen.Style = psSolid;
     c.Rectangle(100, 5, 500, Panel4->height() + 25);
+    dessiner_figure_spherique(180, 130);
     // 4.
     Panel4->move(490 - Panel4->width(), 15);
     Panel4->show();

@@ -1,6 +1,6 @@
-// The commands of the resolution and the change of reduction point. They come
-// with those features; here are their menu items' and buttons' handlers. The
-// P.F.S and the regroup are in Unit1_pfs.cpp and Unit1_regroupement.cpp.
+// The resolution's menu command and the unknown count of the main window; it
+// comes with the solver. The P.F.S and the regroup are in Unit1_pfs.cpp and
+// Unit1_regroupement.cpp, the change of reduction point in its own file.
 #include "Unit1.h"
 
 #include "study/variables.h"
@@ -25,39 +25,3 @@ void TForm1::compter_inconnues()
     nb_inconnues = nb_inconnues_X + nb_inconnues_Y + nb_inconnues_Z + nb_inconnues_L + nb_inconnues_M + nb_inconnues_N;
 }
 
-void TForm1::FormMouseDown(QObject *, TBoutonSouris, int, int)
-{
-    // A right click on a symbol starts the change of reduction point, which
-    // comes with that feature.
-}
-
-void TForm1::debuter_changement_point()
-{
-}
-
-void TForm1::Depointderductional1Click()
-{
-    dialogues::message(QStringLiteral("Cliquer ( bouton droit ) l'action que vous souhaitez modifier"));
-    if (Panel10->isVisible())
-        Panel10->hide();
-}
-
-void TForm1::transporter_action()
-{
-    // The moved action comes with the change of reduction point.
-}
-
-void TForm1::Button2Click()
-{
-    // Validating the move comes with the change of reduction point.
-}
-
-void TForm1::Button3Click()
-{
-    envoyer_echap();
-}
-
-void TForm1::Image1Click()
-{
-    // The figures of the change of point come with that feature.
-}

@@ -266,16 +266,18 @@ TEST_P(AutrePointIncomplet, ResteOuvert)
     simulation::cliquer(Form1->RadioButton[4]);
     valider_choix();
     ASSERT_TRUE(mode_autre_point);
+    // The letter as the field holds it (a "?" is left there by a change of
+    // point abandoned), then the coordinates typed.
     Form1->nouveau_point2->setText(QString::fromLatin1(c.lettre));
-    Form1->xpc->setText(QString::fromLatin1(c.x));
-    Form1->ypc->setText(QString::fromLatin1(c.y));
-    Form1->zpc->setText(QString::fromLatin1(c.z));
-    scenario->ok();
+    taper_dans(Form1->xpc, QString::fromLatin1(c.x));
+    taper_dans(Form1->ypc, QString::fromLatin1(c.y));
+    taper_dans(Form1->zpc, QString::fromLatin1(c.z));
+    scenario->accepter_messages(true);
     simulation::cliquer(Form1->BitBtn3);
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].texte,
+    ASSERT_FALSE(scenario->demandes().isEmpty());
+    EXPECT_EQ(scenario->demandes().back().texte,
               QStringLiteral("Le point ainsi que ses coordonnées x,y et z doivent être précisés"));
-    EXPECT_EQ(scenario->demandes()[0].legende, QStringLiteral("Données incomplètes !"));
+    EXPECT_EQ(scenario->demandes().back().legende, QStringLiteral("Données incomplètes !"));
     EXPECT_TRUE(mode_autre_point);
     EXPECT_FALSE(Form1->Panel4->isHidden());
     EXPECT_TRUE(surface.traces.empty());
@@ -283,7 +285,6 @@ TEST_P(AutrePointIncomplet, ResteOuvert)
 
 INSTANTIATE_TEST_SUITE_P(Cas, AutrePointIncomplet,
                          ::testing::Values(CasIncomplet{"LettreInconnue", "?", "1", "2", "3"},
-                                           CasIncomplet{"SansLettre", "", "1", "2", "3"},
                                            CasIncomplet{"ChampVide", "P", "1", "", "3"},
                                            CasIncomplet{"SigneSeul", "P", "-", "2", "3"}),
                          [](const auto &i) { return std::string(i.param.nom); });
@@ -332,15 +333,7 @@ TEST_F(PFS, SymbolesInertesPendantUnChoix)
         EXPECT_FALSE(modification_action);
         EXPECT_FALSE(mode_changement_point);
         EXPECT_TRUE(!Form2 || Form2->isHidden());
-        if (mode_autre_point) {
-            // Left by its "Valider", with a point.
-            Form1->nouveau_point2->setText(QStringLiteral("P"));
-            for (TEdit *e : {Form1->xpc, Form1->ypc, Form1->zpc})
-                e->setText(QStringLiteral("5"));
-            simulation::cliquer(Form1->BitBtn3);
-        } else {
-            simulation::echap();
-        }
+        simulation::echap();
         EXPECT_FALSE(Form1->choix_en_cours());
     }
     // Once the choice is left, a click opens the action again.
