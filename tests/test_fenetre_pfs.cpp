@@ -340,3 +340,27 @@ TEST_F(PFS, SymbolesInertesPendantUnChoix)
     simulation::cliquer(Form1->symboles_composantes[2]);
     EXPECT_EQ(action_choisie, 2);
 }
+
+// The "avec" block under the equations: a resultant of given angles (teta
+// 135, phi 45) whose three components are unknown.
+TEST_F(PFS, BlocDesRelations)
+{
+    etude({{"A", "0", "0", "0", "XA", "YA", "ZA", "0", "0", "0", "135", "45"},
+           {"B", "100", "0", "0", "0", "-100", "0", "0", "0", "0"}});
+    ouvrir_pfs();
+    valider_choix();
+    const int y = rangee_x();
+    EXPECT_EQ(surface.caracteres(y), QStringLiteral("XA = 0"));
+    EXPECT_EQ(surface.caracteres(y + 15), QStringLiteral("YA-100 = 0"));
+    EXPECT_EQ(surface.caracteres(y + 30), QStringLiteral("ZA = 0"));
+    EXPECT_EQ(surface.caracteres(y + 70), QStringLiteral("-10000"));
+    const int r = y + 100;
+    ASSERT_EQ(surface.textes(r), QStringList{QStringLiteral("avec")});
+    EXPECT_EQ(surface.trouver(QStringLiteral("avec"))->x, 40);
+    EXPECT_EQ(surface.caracteres(r), QStringLiteral("( XA = -ZA )( ZA = -0,71YA )( XA = 0,71YA )"));
+    // From x 72, 8 pixels a character: the letters of the components red.
+    EXPECT_GT(pixels(72 + 8 * 2, r, clRed), 5);
+    EXPECT_EQ(pixels(72 + 8 * 2, r, clBlue), 0);
+    EXPECT_GT(pixels(72, r, clBlue), 3);
+    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_relations.png"));
+}
