@@ -3,6 +3,10 @@
 // the print options, and the two bubbles.
 #include "Unit1.h"
 
+#include "images.h"
+
+#include <QPixmap>
+
 namespace {
 
 template <class T, class... A>
@@ -159,6 +163,7 @@ void TForm1::construire_choix_point()
                         police(8, clGreen, fsBold | fsUnderline));
     BitBtn2 = creer<TBouton>(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Valider"));
     BitBtn2->setGeometry(15, 110, 75, 25);
+    BitBtn2->set_glyphe(QPixmap::fromImage(glyphe_valider()));
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
     const int hauts[13] = {0, 36, 54, 72, 90, 108, 126, 144, 160, 178, 194, 212, 232};
     for (int i = 1; i <= 12; ++i) {
@@ -173,6 +178,7 @@ void TForm1::construire_choix_point()
     Panel9->hide();
     BitBtn3 = creer<TBouton>(zone, QStringLiteral("BitBtn3"), QStringLiteral("Valider"));
     BitBtn3->setGeometry(170, 300, 75, 25);
+    BitBtn3->set_glyphe(QPixmap::fromImage(glyphe_valider()));
     BitBtn3->OnClick = [this] { BitBtn3Click(); };
     BitBtn3->hide();
 }
