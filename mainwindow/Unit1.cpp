@@ -311,7 +311,6 @@ void TForm1::construire_panneau_unites()
     Panel8 = creer<TPanel>(ScrollBox1->contenu(), QStringLiteral("Panel8"));
     Panel8->resize(319, 139);
     Panel8->set_contexte_aide(17);
-    Panel8->setFocusPolicy(Qt::StrongFocus);
     Panel8->set_couleur(couleur_saisie);
     Label46 = etiquette(Panel8, QStringLiteral("Label46"), QStringLiteral("Choix des unités"), 110, 4,
                         police(8, clGreen, fsBold | fsUnderline));

@@ -73,7 +73,6 @@ void TForm1::construire_panneaux_point()
     QWidget *zone = ScrollBox1->contenu();
     Panel3 = creer<TPanel>(zone, QStringLiteral("Panel3"));
     Panel3->setGeometry(20, 194, 165, 200);
-    Panel3->setFocusPolicy(Qt::StrongFocus);
     champs_point(Panel3, QStringLiteral("pt"), {&xpt, &ypt, &zpt, &ompt, &tetapt, &phipt},
                  {QStringLiteral("Label17"), QStringLiteral("Label18"), QStringLiteral("Label8"),
                   QStringLiteral("Label19"), QStringLiteral("Label10"), QString()},
@@ -92,7 +91,6 @@ void TForm1::construire_panneaux_point()
 
     Panel4 = creer<TPanel>(zone, QStringLiteral("Panel4"));
     Panel4->setGeometry(450, 194, 165, 200);
-    Panel4->setFocusPolicy(Qt::StrongFocus);
     champs_point(Panel4, QStringLiteral("pc"), {&xpc, &ypc, &zpc, &ompc, &tetapc, &phipc},
                  {QStringLiteral("Label23"), QStringLiteral("Label24"), QStringLiteral("Label22"),
                   QStringLiteral("Label26"), QStringLiteral("Label27"), QString()},

@@ -289,3 +289,12 @@ TEST_F(Accueil, Horloge)
         EXPECT_EQ(f().Panel1->toolTip(), QString::fromUtf8(c.texte));
     }
 }
+
+TEST_F(Accueil, MenuQuitterFermeLaFenetre)
+{
+    cliquer(f().BitBtn5);
+    Form2->hide();
+    ASSERT_TRUE(f().Quitter1->cliquer());
+    EXPECT_FALSE(f().isVisible());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
+}
