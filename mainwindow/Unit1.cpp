@@ -312,12 +312,12 @@ void TForm1::construire_accueil()
     for (TBouton *b : {BitBtn5, BitBtn6, BitBtn4})
         b->set_police(p);
     BitBtn5->set_glyphe(pixmap(glyphe_nouveau()));
-    BitBtn6->set_glyphe(pixmap(image_dossier().scaled(20, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     BitBtn5->OnClick = [this] { BitBtn5Click(); };
     BitBtn6->OnClick = [this] { BitBtn6Click(); };
     BitBtn4->OnClick = [this] { BitBtn4Click(); };
-    for (QWidget *w : std::initializer_list<QWidget *>{Image4, Image6, Image7, Image8, Image9, Label55, Label56,
-                                                       BitBtn4, BitBtn5, BitBtn6})
+    // The welcome screen shows the others; the small picture beside the stored
+    // exercises and the empty label are there from the start.
+    for (QWidget *w : std::initializer_list<QWidget *>{Image6, Image7, Image8, Image9, Label55, BitBtn4, BitBtn5, BitBtn6})
         w->hide();
 }
 
@@ -326,7 +326,6 @@ void TForm1::construire_panneau_unites()
     Panel8 = creer<TPanel>(ScrollBox1->contenu(), QStringLiteral("Panel8"));
     Panel8->resize(319, 139);
     Panel8->set_contexte_aide(17);
-    Panel8->setFocusPolicy(Qt::StrongFocus);
     Panel8->set_couleur(couleur_saisie);
     Label46 = etiquette(Panel8, QStringLiteral("Label46"), QStringLiteral("Choix des unités"), 110, 4,
                         police(8, clGreen, fsBold | fsUnderline));

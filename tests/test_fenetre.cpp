@@ -160,6 +160,7 @@ TEST_F(Accueil, QuitterFermeDAbordLeAPropos)
     EXPECT_EQ(f().Panel16->geometry(), QRect(400, 210, 278, 179));
     EXPECT_EQ(f().Label34->text(), QStringLiteral("Kinovar"));
     EXPECT_EQ(f().Label35->text(), QStringLiteral("Version 1.54  ( Février 2002 )"));
+    f().Panel16->grab().save(QStringLiteral("/tmp/kinovar_apropos.png"));
     cliquer(f().BitBtn4);
     EXPECT_FALSE(f().Panel16->isVisible());
     EXPECT_TRUE(scenario.demandes().isEmpty());
@@ -288,4 +289,13 @@ TEST_F(Accueil, Horloge)
         EXPECT_EQ(bulle(f().Panel1), QString::fromUtf8(c.texte));
         EXPECT_EQ(f().Panel1->toolTip(), QString::fromUtf8(c.texte));
     }
+}
+
+TEST_F(Accueil, MenuQuitterFermeLaFenetre)
+{
+    cliquer(f().BitBtn5);
+    Form2->hide();
+    ASSERT_TRUE(f().Quitter1->cliquer());
+    EXPECT_FALSE(f().isVisible());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
