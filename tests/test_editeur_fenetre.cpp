@@ -103,10 +103,14 @@ TEST_F(EditeurTest, AnnulerSansActionRevientALAccueil)
     ouvrir_nouvelle_action();
     ASSERT_TRUE(f()->isVisible());
     modification_action = true;
+    EXPECT_FALSE(Form1->BitBtn5->isVisible());
     f()->Quitter1->cliquer();
     EXPECT_FALSE(f()->isVisible());
     EXPECT_FALSE(modification_action);
     EXPECT_TRUE(textes().isEmpty());
+    // The study has no action: the welcome screen again.
+    EXPECT_TRUE(Form1->BitBtn5->isVisible());
+    EXPECT_FALSE(Form1->Ajouter1->enabled());
 }
 
 TEST_F(EditeurTest, FermerParLaBarreDeTitreCommeAnnuler)
@@ -116,6 +120,7 @@ TEST_F(EditeurTest, FermerParLaBarreDeTitreCommeAnnuler)
     f()->close();
     EXPECT_FALSE(f()->isVisible());
     EXPECT_FALSE(modification_action);
+    EXPECT_TRUE(Form1->BitBtn5->isVisible());
 }
 
 TEST_F(EditeurTest, EchapDemandeAbandon)
@@ -137,9 +142,11 @@ TEST_F(EditeurTest, EchapDemandeAbandon)
     EXPECT_EQ(f()->Xpt->text(), QStringLiteral("12"));
     EXPECT_EQ(focus(), f()->Xpt);
 
+    EXPECT_FALSE(Form1->BitBtn5->isVisible());
     scenario.repondre(dialogues::TReponse::abandonner);
     echap();
     EXPECT_FALSE(f()->isVisible());
+    EXPECT_TRUE(Form1->BitBtn5->isVisible());
 }
 
 TEST_F(EditeurTest, EchapFermeDAbordLesAides)

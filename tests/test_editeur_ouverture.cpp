@@ -111,6 +111,7 @@ TEST_F(Ouverture, AnnulerAvecActionsNeRevientPasALAccueil)
     EXPECT_FALSE(f()->isVisible());
     EXPECT_FALSE(modification_action);
     EXPECT_EQ(nb_actions, 2);
+    EXPECT_FALSE(Form1->BitBtn5->isVisible());
 }
 
 // A new action after an existing one starts from empty fields and a "?" letter.
