@@ -223,6 +223,25 @@ TEST_F(EditeurTest, SourisSurLeDessin)
     EXPECT_EQ(f()->Image1->Canvas().PenPos(), QPoint(100, 100));
 }
 
+// The range warning while the editor is hidden: shown, without focus moves.
+TEST_F(EditeurTest, AvertissementEditeurCache)
+{
+    ASSERT_FALSE(f()->isVisible());
+    saisie_L = 2000000;
+    preparer_affichage(saisie_L);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral(" Changez d'unité "));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Valeur maxi autorisée = 999990 !"));
+    EXPECT_EQ(scenario.demandes()[0].icone, dialogues::TIcone::attention);
+    EXPECT_FALSE(f()->isVisible());
+    // Shown, the editor gives the focus to the field.
+    ouvrir_nouvelle_action();
+    scenario.vider();
+    preparer_affichage(saisie_L);
+    EXPECT_EQ(textes(), QStringList{QStringLiteral(" Changez d'unité ")});
+    EXPECT_EQ(focus(), f()->Mxt);
+}
+
 TEST_F(EditeurTest, PasPlusDeDixActions)
 {
     nb_actions = 10;
