@@ -11,13 +11,10 @@ void placer_editeur(TForm1 *f)
 {
     if (!Form2)
         return;
-    const QRect place(-2, -2, f->width() - 4, f->height() - 4);
-    Form2->setGeometry(place);
+    Form2->setGeometry(-2, -2, f->width() - 4, f->height() - 4);
     Form2->setEnabled(true);
     Form2->montrer();
-    // The opening's place holds over the size the editor's activation gives;
-    // its clock stands where the main window has its own.
-    Form2->setGeometry(place);
+    // Its clock stands where the main window has its own.
     Form2->panel2->move(f->Panel1->pos());
 }
 } // namespace
