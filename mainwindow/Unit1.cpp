@@ -32,14 +32,6 @@ TLabel *etiquette(QWidget *parent, const QString &nom, const QString &legende, i
     return l;
 }
 
-TEdit *champ(QWidget *parent, const QString &nom, int x, int y, int l, int limite = 0)
-{
-    TEdit *e = creer<TEdit>(parent, nom);
-    e->setGeometry(x, y, l, 21);
-    e->set_limite(limite);
-    return e;
-}
-
 TPolice police(int taille, TColor couleur, int style = 0, const QString &nom = QStringLiteral("MS Sans Serif"))
 {
     TPolice p;
@@ -51,6 +43,16 @@ TPolice police(int taille, TColor couleur, int style = 0, const QString &nom = Q
 }
 
 QPixmap pixmap(const QImage &i) { return QPixmap::fromImage(i); }
+
+// A picture with a transparent background laid on a colour.
+QImage sur_fond(const QImage &i, TColor fond)
+{
+    QImage r(i.size(), QImage::Format_RGB32);
+    r.fill(qcouleur(fond));
+    QPainter p(&r);
+    p.drawImage(0, 0, i);
+    return r;
+}
 
 } // namespace
 
@@ -97,8 +99,17 @@ TForm1::TForm1(QWidget *parent) : TFenetre(parent)
     FormCreate();
 }
 
+bool TForm1::eventFilter(QObject *o, QEvent *e)
+{
+    if (ScrollBox1 && Image1 && o == ScrollBox1->viewport() && e->type() == QEvent::Resize)
+        Image1->resize(ScrollBox1->viewport()->size());
+    return TFenetre::eventFilter(o, e);
+}
+
 TForm1::~TForm1()
 {
+    if (ScrollBox1)
+        ScrollBox1->viewport()->removeEventFilter(this);
     FormDestroy();
     if (Form1 == this)
         Form1 = nullptr;
@@ -208,12 +219,10 @@ void TForm1::construire_zone_dessin()
 
     Image1 = creer<TImage>(zone, QStringLiteral("Image1"));
     ::set_bulle(Image1, QStringLiteral("."));
-    // The drawing area covers the whole client area; its picture is as large
-    // as the screen so that nothing drawn is lost when the window grows.
-    QSize ecran(1024, 768);
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        ecran = ecran.expandedTo(s->size());
-    Image1->setGeometry(0, 0, ecran.width(), ecran.height());
+    // The drawing area covers the scroll box's client area and follows it; its
+    // picture only grows, so nothing drawn is lost.
+    Image1->setGeometry(0, 0, ScrollBox1->viewport()->width(), ScrollBox1->viewport()->height());
+    ScrollBox1->viewport()->installEventFilter(this);
     Image1->OnMouseMove = [this](Qt::KeyboardModifiers e, int x, int y) { Image1MouseMove(e, x, y); };
     Image1->OnMouseDown = [this](TBoutonSouris b, Qt::KeyboardModifiers, int x, int y) {
         FormMouseDown(Image1, b, x, y);
@@ -274,7 +283,7 @@ void TForm1::construire_accueil()
     Image7 = image(QStringLiteral("Image7"), image_solide_isole(), 600, 300);
     Image8 = image(QStringLiteral("Image8"), image_torseur(), 300, 200);
     Image9 = image(QStringLiteral("Image9"), image_liaison(), 720, 50);
-    Image4 = image(QStringLiteral("Image4"), image_dossier(), 365, 135);
+    Image4 = image(QStringLiteral("Image4"), sur_fond(image_dossier(), clSilver), 365, 135);
 
     Label55 = etiquette(zone, QStringLiteral("Label55"), QStringLiteral("Souhaitez vous :"), 290, 40,
                         police(12, clNavy, fsUnderline));
@@ -289,12 +298,12 @@ void TForm1::construire_accueil()
     for (TBouton *b : {BitBtn5, BitBtn6, BitBtn4})
         b->set_police(p);
     BitBtn5->set_glyphe(pixmap(glyphe_nouveau()));
-    BitBtn6->set_glyphe(pixmap(image_dossier().scaled(20, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     BitBtn5->OnClick = [this] { BitBtn5Click(); };
     BitBtn6->OnClick = [this] { BitBtn6Click(); };
     BitBtn4->OnClick = [this] { BitBtn4Click(); };
-    for (QWidget *w : std::initializer_list<QWidget *>{Image4, Image6, Image7, Image8, Image9, Label55, Label56,
-                                                       BitBtn4, BitBtn5, BitBtn6})
+    // The welcome screen shows the others; the small picture beside the stored
+    // exercises and the empty label are there from the start.
+    for (QWidget *w : std::initializer_list<QWidget *>{Image6, Image7, Image8, Image9, Label55, BitBtn4, BitBtn5, BitBtn6})
         w->hide();
 }
 
@@ -303,18 +312,17 @@ void TForm1::construire_panneau_unites()
     Panel8 = creer<TPanel>(ScrollBox1->contenu(), QStringLiteral("Panel8"));
     Panel8->resize(319, 139);
     Panel8->set_contexte_aide(17);
-    Panel8->setFocusPolicy(Qt::StrongFocus);
     Panel8->set_couleur(couleur_saisie);
     Label46 = etiquette(Panel8, QStringLiteral("Label46"), QStringLiteral("Choix des unités"), 110, 4,
                         police(8, clGreen, fsBold | fsUnderline));
     RadioGroup1 = creer<TGroupeRadio>(Panel8, QStringLiteral("RadioGroup1"), QStringLiteral("  Longueur  "));
-    RadioGroup1->setGeometry(8, 22, 92, 80);
+    RadioGroup1->setGeometry(6, 22, 82, 80);
     RadioGroup1->set_elements({QStringLiteral("  mm "), QStringLiteral("  cm "), QStringLiteral("  m ")});
     RadioGroup2 = creer<TGroupeRadio>(Panel8, QStringLiteral("RadioGroup2"), QStringLiteral("  Résultante   "));
-    RadioGroup2->setGeometry(106, 22, 92, 80);
+    RadioGroup2->setGeometry(92, 22, 90, 80);
     RadioGroup2->set_elements({QStringLiteral("  N "), QStringLiteral("  daN "), QStringLiteral("  KN ")});
     RadioGroup3 = creer<TGroupeRadio>(Panel8, QStringLiteral("RadioGroup3"), QStringLiteral("  Angles  "));
-    RadioGroup3->setGeometry(204, 22, 108, 80);
+    RadioGroup3->setGeometry(186, 22, 127, 80);
     RadioGroup3->set_elements({QStringLiteral("  degré (base 10 ) ")});
     for (TGroupeRadio *g : {RadioGroup1, RadioGroup2, RadioGroup3}) {
         g->set_index(0);
@@ -336,13 +344,7 @@ void TForm1::construire_apropos()
     Image5 = creer<TImage>(Panel16, QStringLiteral("Image5"));
     Image5->setGeometry(12, 12, 33, 33);
     Image5->set_etirer(true);
-    QImage embleme(33, 33, QImage::Format_RGB32);
-    embleme.fill(qcouleur(clBtnFace));
-    {
-        QPainter p(&embleme);
-        p.drawImage(0, 0, image_embleme());
-    }
-    Image5->set_image(embleme);
+    Image5->set_image(sur_fond(image_embleme(), clBtnFace));
     Label34 = etiquette(Panel16, QStringLiteral("Label34"), QStringLiteral("Kinovar"), 60, 10,
                         police(18, clRed, fsBold | fsItalic));
     Label35 = etiquette(Panel16, QStringLiteral("Label35"), QStringLiteral("Version 1.54  ( Février 2002 )"), 60, 46,

@@ -33,8 +33,8 @@ public:
     TElementMenu *Aide1, *Rubriquedaide1, *Aproposde1;
 
     // ---- drawing area and its labels ----
-    TScrollBox *ScrollBox1;
-    TImage *Image1;
+    TScrollBox *ScrollBox1 = nullptr;
+    TImage *Image1 = nullptr;
     TLabel *Label2, *Label32, *Label33;
     TPanel *Panel1;     // the clock
     TTimer *Timer1;
@@ -266,6 +266,9 @@ public:
 
     // The welcome screen is up (its buttons are shown).
     bool accueil_affiche() const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void construire_menus();

@@ -12,6 +12,8 @@
 void TForm1::FormCreate()
 {
     application().OnHint = [this] { afficher_bulle_aide(); };
+    // The clock shows the time from the start, not a second later.
+    Timer1Timer();
 }
 
 void TForm1::FormShow()

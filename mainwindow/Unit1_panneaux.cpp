@@ -3,6 +3,10 @@
 // the print options, and the two bubbles.
 #include "Unit1.h"
 
+#include "images.h"
+
+#include <QPixmap>
+
 namespace {
 
 template <class T, class... A>
@@ -69,7 +73,6 @@ void TForm1::construire_panneaux_point()
     QWidget *zone = ScrollBox1->contenu();
     Panel3 = creer<TPanel>(zone, QStringLiteral("Panel3"));
     Panel3->setGeometry(20, 194, 165, 200);
-    Panel3->setFocusPolicy(Qt::StrongFocus);
     champs_point(Panel3, QStringLiteral("pt"), {&xpt, &ypt, &zpt, &ompt, &tetapt, &phipt},
                  {QStringLiteral("Label17"), QStringLiteral("Label18"), QStringLiteral("Label8"),
                   QStringLiteral("Label19"), QStringLiteral("Label10"), QString()},
@@ -88,7 +91,6 @@ void TForm1::construire_panneaux_point()
 
     Panel4 = creer<TPanel>(zone, QStringLiteral("Panel4"));
     Panel4->setGeometry(450, 194, 165, 200);
-    Panel4->setFocusPolicy(Qt::StrongFocus);
     champs_point(Panel4, QStringLiteral("pc"), {&xpc, &ypc, &zpc, &ompc, &tetapc, &phipc},
                  {QStringLiteral("Label23"), QStringLiteral("Label24"), QStringLiteral("Label22"),
                   QStringLiteral("Label26"), QStringLiteral("Label27"), QString()},
@@ -159,6 +161,7 @@ void TForm1::construire_choix_point()
                         police(8, clGreen, fsBold | fsUnderline));
     BitBtn2 = creer<TBouton>(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Valider"));
     BitBtn2->setGeometry(15, 110, 75, 25);
+    BitBtn2->set_glyphe(QPixmap::fromImage(glyphe_valider()));
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
     const int hauts[13] = {0, 36, 54, 72, 90, 108, 126, 144, 160, 178, 194, 212, 232};
     for (int i = 1; i <= 12; ++i) {
@@ -173,6 +176,7 @@ void TForm1::construire_choix_point()
     Panel9->hide();
     BitBtn3 = creer<TBouton>(zone, QStringLiteral("BitBtn3"), QStringLiteral("Valider"));
     BitBtn3->setGeometry(170, 300, 75, 25);
+    BitBtn3->set_glyphe(QPixmap::fromImage(glyphe_valider()));
     BitBtn3->OnClick = [this] { BitBtn3Click(); };
     BitBtn3->hide();
 }

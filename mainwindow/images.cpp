@@ -17,7 +17,17 @@ const QColor vert(0, 0x80, 0);
 const QColor sarcelle(0, 0x80, 0x80);
 const QColor gris(0x80, 0x80, 0x80);
 
+// The pictures are drawn on the welcome screen's silver, which the pictures
+// show as transparent (the colour of their bottom-left pixel); no stroke uses it.
 QImage vierge(int l, int h)
+{
+    QImage im(l, h, QImage::Format_RGB32);
+    im.fill(QColor(0xC0, 0xC0, 0xC0));
+    return im;
+}
+
+// The small glyphs keep a real transparent background.
+QImage vierge_transparente(int l, int h)
 {
     QImage im(l, h, QImage::Format_ARGB32_Premultiplied);
     im.fill(Qt::transparent);
@@ -244,7 +254,7 @@ QImage image_liaison()
     }
     // The shaft through it.
     p.setPen(QPen(noir, 2));
-    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+    p.setBrush(QColor(0xA8, 0xA8, 0xA8));
     p.drawRect(QRectF(20, 54, 170, 32));
     p.setBrush(Qt::NoBrush);
     // Its axis.
@@ -261,7 +271,7 @@ QImage image_liaison()
 
 QImage image_dossier()
 {
-    QImage im = vierge(26, 20);
+    QImage im = vierge_transparente(26, 20);
     QPainter p(&im);
     preparer(p);
     p.setPen(QPen(marine, 1));
@@ -279,7 +289,7 @@ QImage image_dossier()
 
 QImage image_embleme()
 {
-    QImage im = vierge(33, 33);
+    QImage im = vierge_transparente(33, 33);
     QPainter p(&im);
     preparer(p);
     p.setPen(QPen(marine, 2));
@@ -312,7 +322,7 @@ QImage image_embleme()
 
 QImage glyphe_valider()
 {
-    QImage im = vierge(16, 16);
+    QImage im = vierge_transparente(16, 16);
     QPainter p(&im);
     preparer(p);
     p.setPen(QPen(vert, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -324,7 +334,7 @@ QImage glyphe_valider()
 
 QImage glyphe_quitter()
 {
-    QImage im = vierge(16, 16);
+    QImage im = vierge_transparente(16, 16);
     QPainter p(&im);
     preparer(p);
     p.setPen(QPen(rouge, 2.5, Qt::SolidLine, Qt::RoundCap));
@@ -335,7 +345,7 @@ QImage glyphe_quitter()
 
 QImage glyphe_nouveau()
 {
-    QImage im = vierge(16, 16);
+    QImage im = vierge_transparente(16, 16);
     QPainter p(&im);
     preparer(p);
     p.setPen(QPen(marine, 1));

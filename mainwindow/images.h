@@ -1,5 +1,6 @@
-// The main window's own pictures: simple statics sketches drawn in code, on a
-// transparent background so that the welcome screen's silver shows through.
+// The main window's own pictures: simple statics sketches drawn in code. The
+// welcome pictures are drawn on silver, shown as transparent; the small ones
+// have a transparent background.
 #pragma once
 
 #include <QImage>
