@@ -9,6 +9,7 @@
 #include "mainwindow/kvar2.h"
 
 #include "plateforme/plateforme.h"
+#include "study/variables.h"
 
 #include <QDate>
 #include <array>
@@ -16,6 +17,8 @@
 #include <memory>
 
 class SaisiePoint;
+
+class SurfaceTexte;
 
 class TForm1 : public TFenetre {
     Q_OBJECT
@@ -209,6 +212,16 @@ public:
     void Button2Click();
     void Button3Click();
     void Image1Click();
+    // The equations of the P.F.S at the chosen point, under the symbols.
+    void ecrire_equations(Extended x, Extended y, Extended z);
+    // The regroup at the chosen point, its redisplay and the restore offer.
+    void regrouper_au_point(Extended x, Extended y, Extended z);
+    // "Valider" of the choice of the actions of a regroup.
+    void valider_choix_actions();
+    // A point or a set of actions is being chosen: the symbols take no click.
+    bool choix_en_cours() const;
+    // Tests: every text drawn on Image1 by the statics goes here too.
+    SurfaceTexte *copie_des_textes = nullptr;
 
     // ---- the new point's fields (change of reduction point, another point) ----
     void nouveau_point2KeyPress(QChar &key);
