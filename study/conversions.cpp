@@ -142,6 +142,14 @@ Extended teta_convention(const Vecteur &v)
     return v.n < 0 ? angle_plan(-v.a, -v.c) : angle_plan(v.a, v.c);
 }
 
+// teta and phi on the same side of 180, as the convention wants: 360 - phi
+// has the same cosine and the same |sine|, so the vector does not change.
+void ranger_phi(Vecteur v)
+{
+    if ((v.teta > 180) != (v.phi > 180))
+        v.phi = 360 - v.phi;
+}
+
 bool completer_par_a(Vecteur v, bool &garde)
 {
     if (completer_cas_nuls(v)) {
@@ -158,6 +166,7 @@ bool completer_par_a(Vecteur v, bool &garde)
     v.c = s * std::cos(en_radians(teta));
     v.b = v.n * std::cos(p);
     v.teta = teta_convention(v);
+    ranger_phi(v);
     return true;
 }
 
@@ -177,6 +186,7 @@ bool completer_par_c(Vecteur v, bool &garde)
     v.a = s * std::sin(en_radians(teta));
     v.b = v.n * std::cos(p);
     v.teta = teta_convention(v);
+    ranger_phi(v);
     return true;
 }
 

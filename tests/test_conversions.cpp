@@ -235,8 +235,12 @@ void verifier_completion(const Famille &f, const Completion &k, bool par_le_prem
     EXPECT_TRUE(garde) << nom;
     EXPECT_EQ(donnee, k.donnee) << nom;
     EXPECT_EQ(*f.n, k.n) << nom;
-    EXPECT_EQ(*f.phi, k.phi) << nom;
+    // phi keeps its cosine and |sine| and goes to teta's side of 180.
+    EXPECT_TRUE(*f.phi == k.phi || *f.phi == 360 - k.phi) << nom;
     EXPECT_NEAR(*f.teta, k.teta, tol_angle) << nom;
+    if (k.phi != 0 && k.phi != 180 && k.n != 0) {
+        EXPECT_EQ(*f.teta > 180, *f.phi > 180) << nom;
+    }
     EXPECT_NEAR(autre, k.autre, tol_longueur) << nom;
     EXPECT_NEAR(*f.b, k.b, tol_longueur) << nom;
 
