@@ -1,0 +1,136 @@
+// Drawing surfaces: a persistent image per picture and a canvas that keeps its
+// pen, brush, font and pen position between calls, with the old platform's
+// drawing rules: LineTo leaves out its end pixel; Rectangle and Ellipse leave
+// out the right and bottom edges and fill with the brush; Arc runs
+// counter-clockwise on screen; TextOut places the text by its top-left corner
+// on the brush; FloodFill fills up to a border colour. No antialiasing.
+#pragma once
+
+#include "controle.h"
+#include "couleurs.h"
+#include "polices.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+
+enum TStylePlume { psSolid, psDot, psDash, psClear };
+enum TStylePinceau { bsSolid, bsClear };
+enum TStyleRemplissage { fsBorder, fsSurface };
+
+struct TPlume {
+    TColor Color = clBlack;
+    TStylePlume Style = psSolid;
+    int Width = 1;
+};
+
+struct TPinceau {
+    TColor Color = clWhite;
+    TStylePinceau Style = bsSolid;
+};
+
+class TCanevas {
+public:
+    // Draws on *image (which must outlive the canvas); apres runs after each
+    // drawing call (the picture repaints).
+    explicit TCanevas(QImage *image, std::function<void()> apres = {});
+
+    TPlume Pen;
+    TPinceau Brush;
+    TPolice Font;
+
+    QPoint PenPos() const { return position_; }
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Arc of the ellipse in the box, from the ray towards (x3, y3) to the ray
+    // towards (x4, y4), counter-clockwise on screen.
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void FillRect(int x1, int y1, int x2, int y2);
+    void FillRect(const QRect &r) { FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
+    // Fills from (x, y) with the brush: up to the colour c (fsBorder), or the
+    // area of the colour c (fsSurface); 4-connected, inside the image and,
+    // when given, inside the frame.
+    void FloodFill(int x, int y, TColor c, TStyleRemplissage style = fsBorder,
+                   const QRect &cadre = QRect());
+    void TextOut(int x, int y, const QString &texte);
+    int TextWidth(const QString &texte) const;
+    int TextHeight(const QString &texte) const;
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor c);
+    // Copies a picture with its top-left corner at (x, y).
+    void Draw(int x, int y, const QImage &image);
+
+    QImage *image() const { return image_; }
+
+private:
+    void ligne_fine(int x0, int y0, int x1, int y1, int &phase);
+    void poser(int x, int y, QRgb c);
+    void fini();
+    QImage *image_;
+    std::function<void()> apres_;
+    QPoint position_{0, 0};
+};
+
+// A picture: a persistent RGB image, white at first, as large as the widget
+// (it grows with it, keeping what is drawn), blitted in paintEvent.
+class TImage : public QWidget, public TControle, public TSouris {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent);
+    QWidget *comme_widget() override { return this; }
+
+    TCanevas &Canvas() { return canevas_; }
+    QImage &image() { return image_; }
+    // A picture of the window's data (file or Qt resource); the image takes
+    // its size. Returns false when it cannot be read.
+    bool charger(const QString &chemin);
+    void set_image(const QImage &img);
+    bool enregistrer(const QString &chemin) const;
+    // Stretched to the widget, or shown at its own size.
+    void set_etirer(bool oui);
+    // The colour of the bottom-left pixel shows what is under it.
+    void set_transparent(bool oui);
+    // Sizes the widget to the picture.
+    void set_taille_auto(bool oui);
+
+protected:
+    bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QImage image_;
+    TCanevas canevas_;
+    bool etirer_ = false;
+    bool transparent_ = false;
+    bool taille_auto_ = false;
+};
+
+// A windowless control painted by its own Paint on a transparent layer over
+// its parent (the symbols): override Paint or set OnPaint.
+class TControleGraphique : public QWidget, public TControle, public TSouris {
+    Q_OBJECT
+public:
+    explicit TControleGraphique(QWidget *parent);
+    QWidget *comme_widget() override { return this; }
+    std::function<void(TCanevas &)> OnPaint;
+    // An integer of the program's own.
+    int Tag = 0;
+    TCanevas &Canvas() { return canevas_; }
+    // The layer as last painted (tests and pictures).
+    QImage rendu();
+
+protected:
+    virtual void Paint(TCanevas &c);
+    bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void peindre_couche();
+    QImage couche_;
+    TCanevas canevas_;
+};
