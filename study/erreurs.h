@@ -9,10 +9,12 @@
 enum CodeErreurES : int {
     es_fichier_introuvable = 2,
     es_chemin_introuvable = 3,
+    es_trop_de_fichiers = 4,
     es_acces_refuse = 5,
     es_lecture_au_dela_fin = 100,
     es_ecriture_disque = 101,
     es_fichier_non_ouvert = 103,
+    es_format_invalide = 106,   // the bytes are not those of the file's records
 };
 
 struct ErreurES : std::runtime_error {

@@ -9,8 +9,59 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <vector>
 
 constexpr int taille_fiche_action = 1112;
+constexpr int nb_paires_fiche = 18;
+// The header and at most ten actions: the program never writes more.
+constexpr int nb_fiches_maxi = nb_actions_maxi + 1;
+
+// The quantity of each text/value pair p of a record.
+constexpr std::array<TGrandeur, nb_paires_fiche> ordre_fiche = {
+    grx, gry, grz, grOM, grTeta, grPhi,
+    grX, grY, grZ, grNormeR, grTetaR, grPhiR,
+    grL, grM, grN, grNormeM, grTetaM, grPhiM,
+};
+
+// One record as it is held in memory while a file is built or decoded.
+struct TFicheAction {
+    QString localisation, dequoi, surquoi, pointr;
+    std::array<QString, nb_paires_fiche> textes{};   // pair p: quantity ordre_fiche[p]
+    std::array<Extended, nb_paires_fiche> valeurs{};
+    QString commentaire;
+    std::array<bool, 6> inconnues{};                 // X, Y, Z, L, M, N
+};
+
+// ---- the record codec, without any file ----
+// The blank header: both letters ".", everything else empty, zero or False.
+TFicheAction fiche_entete();
+// The record of slot s; its flags follow the texts of X..N (a text that begins
+// with the component's capital letter), not the in-memory flags.
+TFicheAction fiche_emplacement(int s);
+// The 1112 bytes of a record; texts longer than their field are cut.
+QByteArray encoder_fiche(const TFicheAction &fiche);
+QByteArray encoder_emplacement(int s);
+// The bytes of a whole study: the header, then slots 1..nb_actions.
+QByteArray encoder_etude();
+// Decodes the 1112 bytes at `octets`; false when a length byte exceeds its
+// field's size or a value is not a finite number.
+bool decoder_fiche(const char *octets, TFicheAction &fiche);
+// Decodes a whole study file into `fiches` (record r in fiches[r]); false,
+// fiches unspecified, unless it is 1 to 11 whole, valid records.
+bool decoder_etude(const QByteArray &contenu, std::vector<TFicheAction> &fiches);
+// Record into slot s: letters, solids, the 18 texts and values, the comment
+// and the six in-memory flags.
+void charger_emplacement(int s, const TFicheAction &fiche);
+
+// ---- file access shared by the work files ----
+// Reads the file whole, keeping at most maxi + 1 bytes (so a longer file shows
+// as longer). 0 when it was read, otherwise the run-time code of the failure.
+int lire_fichier(const QString &nom, qint64 maxi, QByteArray &contenu);
+// Creates or truncates the file and writes `contenu` entirely; throws ErreurES.
+void ecrire_fichier(const QString &nom, const QByteArray &contenu);
+// Writes `contenu` at byte `position` of an existing file; throws ErreurES.
+void ecrire_dans_fichier(const QString &nom, qint64 position, const QByteArray &contenu);
 
 // What the editor shows of the action being entered, for ajouter_action and
 // remplacer_action: the field texts (the values come from the editing buffer).
@@ -23,13 +74,20 @@ struct ChampsEditeur {
 void creer_memo();
 void ecrire_memo();
 void sauver_copie();
+// "" becomes "essai.dat"; a name not ending in ".dat" (case-sensitive) gets
+// ".dat" appended; the variable keeps the final name.
 void enregistrer_etude(QString &nom);
+// Loads the tables from "memo"; a missing, unreadable or damaged "memo" throws
+// ErreurES and leaves the tables as they were.
 void lire_memo();
 
 // Outcome of reading a study file: the study is replaced only by a whole,
 // valid file.
 enum ResultatLecture { lecture_reussie, fichier_illisible, fichier_endommage };
-ResultatLecture lire_etude(const QString &nom);
+// On fichier_illisible, *code (when given) receives the run-time code.
+ResultatLecture lire_etude(const QString &nom, int *code = nullptr);
 
-void ajouter_action(const ChampsEditeur &champs);
-void remplacer_action(const ChampsEditeur &champs);
+// Both return false, and change nothing, when the action would not be one of
+// actions 1..10: no eleventh action, never the header record.
+bool ajouter_action(const ChampsEditeur &champs);
+bool remplacer_action(const ChampsEditeur &champs);

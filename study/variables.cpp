@@ -83,6 +83,13 @@ TSelectionActions action_connue{}, action_regroupee{};
 int nb_erreurs{};
 std::array<QString, nb_emplacements> relation_XZ{}, relation_ZY{}, relation_XY{};
 std::array<QString, nb_emplacements> relation_YZ_X_nul{}, relation_XY_Z_nul{};
+std::array<double, 91> equations{};
+std::array<double, 12> solution{};
+int dimension{};
+TMatrice9 matrice_A{};
+TVecteur9 vecteur_b{}, vecteur_x{};
+std::array<int, 10> ordre_inconnues{};
+int echec_remontee{};
 int compteur{}, entier_a{}, entier_b{}, entier_c{}, entier_d{}, entier_e{}, entier_f{};
 
 Extended *variable_saisie(TGrandeur g)
@@ -258,6 +265,14 @@ void initialiser_variables()
     relation_XY = {};
     relation_YZ_X_nul = {};
     relation_XY_Z_nul = {};
+    equations = {};
+    solution = {};
+    dimension = {};
+    matrice_A = {};
+    vecteur_b = {};
+    vecteur_x = {};
+    ordre_inconnues = {};
+    echec_remontee = {};
     compteur = {};
     entier_a = {};
     entier_b = {};

@@ -153,6 +153,15 @@ extern std::array<QString, nb_emplacements> relation_XZ, relation_ZY, relation_X
 extern std::array<QString, nb_emplacements> relation_YZ_X_nul, relation_XY_Z_nul;
 extern std::array<double, 91> equations;   // indexed 1..90
 extern std::array<double, 12> solution;    // indexed 1..11
+// Work data of the linear-system routines, in double precision; the matrix is
+// indexed [row][column] from 1 to 9, the vectors from 1 to 9 (element 0 unused).
+using TVecteur9 = std::array<double, 10>;
+using TMatrice9 = std::array<TVecteur9, 10>;
+extern int dimension;
+extern TMatrice9 matrice_A;
+extern TVecteur9 vecteur_b, vecteur_x;
+extern std::array<int, 10> ordre_inconnues;   // indexed 1..9
+extern int echec_remontee;                    // 0 or 1
 
 // Scratch counters: nothing passes through them from one routine to another.
 extern int compteur, entier_a, entier_b, entier_c, entier_d, entier_e, entier_f;
