@@ -4,7 +4,6 @@
 // rewriting of every text at each precision. Expected values and texts are
 // worked out by hand (every scaled value below is exact in binary).
 #include "study/affichage.h"
-#include "study/copie_etude.h"
 #include "study/unites.h"
 #include "study/variables.h"
 
@@ -169,7 +168,8 @@ TEST_F(Unites, ChaqueCommandeDansChaqueUnite)
     for (const CasEchelle &c : cas) {
         SCOPED_TRACE(testing::Message() << c.genre << " " << c.depart << " " << c.sens);
         etude_de_deux_actions();
-        const CopieEtude avant = copier_etude();
+        const auto textes_avant = textes_action;
+        const auto valeurs_avant = valeurs_action;
         changer_echelle_etude(c.genre, pas_unite(c.genre, c.depart, c.sens));
 
         const bool longueurs = c.genre == genre_longueur;
@@ -193,8 +193,8 @@ TEST_F(Unites, ChaqueCommandeDansChaqueUnite)
                       : std::vector<TGrandeur>{grx, gry, grz, grOM, grY, grM, grTeta, grPhi,
                                                grTetaR, grPhiR, grTetaM, grPhiM};
         for (TGrandeur g : intactes) {
-            EXPECT_EQ(textes_action[1][g], avant.textes_action[1][g]) << g;
-            EXPECT_EQ(valeurs_action[1][g], avant.valeurs_action[1][g]) << g;
+            EXPECT_EQ(textes_action[1][g], textes_avant[1][g]) << g;
+            EXPECT_EQ(valeurs_action[1][g], valeurs_avant[1][g]) << g;
         }
         EXPECT_EQ(textes_action[1][grY], QLatin1String("YA"));
         EXPECT_EQ(textes_action[1][grM], QLatin1String("MA"));
@@ -213,13 +213,14 @@ TEST_F(Unites, ChaqueCommandeDansChaqueUnite)
 TEST_F(Unites, FinDeGammeNeChangeRien)
 {
     etude_de_deux_actions();
-    const CopieEtude avant = copier_etude();
+    const auto textes_avant = textes_action;
+    const auto valeurs_avant = valeurs_action;
     for (TGenreUnite genre : {genre_longueur, genre_force}) {
         changer_echelle_etude(genre, pas_unite(genre, 2, vers_unite_plus_grande));
         changer_echelle_etude(genre, pas_unite(genre, 0, vers_unite_plus_petite));
     }
-    EXPECT_EQ(textes_action, avant.textes_action);
-    EXPECT_EQ(valeurs_action, avant.valeurs_action);
+    EXPECT_EQ(textes_action, textes_avant);
+    EXPECT_EQ(valeurs_action, valeurs_avant);
     EXPECT_FALSE(texte_fin_de_gamme(genre_longueur, vers_unite_plus_grande).isEmpty());
     EXPECT_NE(texte_fin_de_gamme(genre_force, vers_unite_plus_grande),
               texte_fin_de_gamme(genre_force, vers_unite_plus_petite));
@@ -243,9 +244,9 @@ TEST_F(Unites, SansActionRienNEstTouche)
 {
     etude_de_deux_actions();
     nb_actions = 0;
-    const CopieEtude avant = copier_etude();
+    const auto valeurs_avant = valeurs_action;
     changer_echelle_etude(genre_longueur, pas_unite(genre_longueur, 0, vers_unite_plus_grande));
-    EXPECT_EQ(valeurs_action, avant.valeurs_action);
+    EXPECT_EQ(valeurs_action, valeurs_avant);
 }
 
 TEST_F(Unites, ValeurHorsPlageAvertitUneFois)
@@ -409,26 +410,6 @@ TEST(TexteNombre, NombresEtExpressions)
     };
     for (const auto &[texte, nombre] : cas)
         EXPECT_EQ(texte_est_nombre(QString::fromLatin1(texte)), nombre) << texte;
-}
-
-TEST(CopieEtude, RemetToutEnPlace)
-{
-    initialiser_variables();
-    nb_actions = 2;
-    poser(2, grx, 5, "5");
-    nom_dequoi[2] = QStringLiteral("sol");
-    inconnue_N[2] = true;
-    const CopieEtude c = copier_etude();
-    nb_actions = 0;
-    poser(2, grx, 7, "7");
-    nom_dequoi[2].clear();
-    inconnue_N[2] = false;
-    remettre_etude(c);
-    EXPECT_EQ(nb_actions, 2);
-    EXPECT_EQ(valeurs_action[2][grx], 5);
-    EXPECT_EQ(textes_action[2][grx], QLatin1String("5"));
-    EXPECT_EQ(nom_dequoi[2], QLatin1String("sol"));
-    EXPECT_TRUE(inconnue_N[2]);
 }
 
 } // namespace
