@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
@@ -66,7 +67,7 @@ QString TApplication::fichier_aide() const { return aide::fichier(); }
 
 void TApplication::survol(QWidget *w)
 {
-    if (!w || qobject_cast<QMenu *>(w) || !fenetre_de(w))
+    if (!w || qobject_cast<QMenu *>(w) || qobject_cast<QMenuBar *>(w) || !fenetre_de(w))
         return;
     set_hint(bulle_effective(w));
 }

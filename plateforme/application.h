@@ -23,6 +23,7 @@ public:
     void set_hint(const QString &h);
     // The hint handler; the windows install their own when they activate.
     std::function<void()> OnHint;
+    // Kept for the windows that set them; the windows draw their own bubbles.
     bool ShowHint = true;
     int HintPause = 500;
 

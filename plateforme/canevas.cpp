@@ -145,7 +145,9 @@ void TCanevas::Rectangle(int x1, int y1, int x2, int y2)
         q.setJoinStyle(Qt::MiterJoin);
         p.setPen(q);
         p.setBrush(Brush.Style == bsSolid ? QBrush(qcouleur(Brush.Color)) : QBrush(Qt::NoBrush));
-        p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).adjusted(0, 0, -1, -1).translated(0, 0));
+        // Qt's rectangle covers width + 1 pixels: one less keeps the right
+        // and bottom edges out.
+        p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     }
     fini();
 }
@@ -367,10 +369,14 @@ void TImage::set_taille_auto(bool oui)
 void TImage::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    assurer_taille();
+}
+
+void TImage::assurer_taille()
+{
     if (etirer_ || taille_auto_)
         return;
-    // The drawing grows with the picture and keeps what it holds.
-    const QSize s = e->size();
+    const QSize s = size();
     if (s.width() > image_.width() || s.height() > image_.height()) {
         QImage n(std::max(s.width(), image_.width()), std::max(s.height(), image_.height()),
                  QImage::Format_RGB32);
@@ -384,6 +390,7 @@ void TImage::resizeEvent(QResizeEvent *e)
 
 void TImage::paintEvent(QPaintEvent *e)
 {
+    assurer_taille();
     QPainter p(this);
     preparer(p);
     QImage montre = image_;
@@ -427,7 +434,7 @@ TControleGraphique::TControleGraphique(QWidget *parent)
 void TControleGraphique::Paint(TCanevas &c)
 {
     if (OnPaint)
-        plateforme::appeler(OnPaint, c);
+        OnPaint(c);
 }
 
 void TControleGraphique::peindre_couche()
@@ -437,7 +444,7 @@ void TControleGraphique::peindre_couche()
         couche_ = QImage(s, QImage::Format_ARGB32_Premultiplied);
     couche_.fill(Qt::transparent);
     canevas_.MoveTo(0, 0);
-    Paint(canevas_);
+    plateforme::garde([this] { Paint(canevas_); });
 }
 
 QImage TControleGraphique::rendu()

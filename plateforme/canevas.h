@@ -83,8 +83,16 @@ public:
     explicit TImage(QWidget *parent);
     QWidget *comme_widget() override { return this; }
 
-    TCanevas &Canvas() { return canevas_; }
-    QImage &image() { return image_; }
+    TCanevas &Canvas()
+    {
+        assurer_taille();
+        return canevas_;
+    }
+    QImage &image()
+    {
+        assurer_taille();
+        return image_;
+    }
     // A picture of the window's data (file or Qt resource); the image takes
     // its size. Returns false when it cannot be read.
     bool charger(const QString &chemin);
@@ -103,6 +111,8 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // The drawing covers the widget; it grows with it and keeps what it holds.
+    void assurer_taille();
     QImage image_;
     TCanevas canevas_;
     bool etirer_ = false;

@@ -169,6 +169,8 @@ TControle::Touche TControle::router_touche(QKeyEvent *e)
     Touche t;
     t.vk = vk_de(e);
     TFenetre *f = fenetre();
+    if (f)
+        f->controle_utilise(comme_widget());
     const Qt::KeyboardModifiers m = e->modifiers();
     // Esc presses the window's cancel button before the control sees it.
     if (t.vk == VK_ESCAPE && f && f->touche_annuler()) {

@@ -235,6 +235,8 @@ void TEdit::mousePressEvent(QMouseEvent *e)
         e->accept();   // no paste of the selection past the key filter
         return;
     }
+    if (TFenetre *f = fenetre())
+        f->controle_utilise(this);
     QLineEdit::mousePressEvent(e);
 }
 
@@ -425,6 +427,13 @@ void TLabel::set_police(const TPolice &p)
     setFont(qpolice(p));
     set_couleur_police(p.Color);
     ajuster();
+}
+
+void TLabel::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        ajuster();
 }
 
 bool TLabel::event(QEvent *e)

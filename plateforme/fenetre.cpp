@@ -54,6 +54,7 @@ TFenetre::TFenetre(QWidget *parent) : QWidget(parent, Qt::Window)
     client_->setObjectName(QStringLiteral("client"));
     client_->setFocusPolicy(Qt::NoFocus);
     client_->setMouseTracking(true);
+    client_->installEventFilter(this);
     setMouseTracking(true);
     fenetres().append(this);
 }
@@ -130,6 +131,7 @@ bool TFenetre::focaliser(QWidget *cible)
     if (!isVisible()) {
         // A hidden window only remembers where its focus goes when shown.
         actif_ = cible;
+        actif_muet_ = false;
         Drapeau d(en_focalisation_);
         cible->setFocus(Qt::OtherFocusReason);
         if (auto *e = qobject_cast<QLineEdit *>(cible))
@@ -147,7 +149,7 @@ bool TFenetre::changer_focus(QWidget *cible_brute, Qt::FocusReason raison)
     QPointer<QWidget> cible = cible_brute;
     const quint64 demande = ++numero_demande_;
     QPointer<QWidget> ancien = actif_;
-    if (ancien && ancien != cible) {
+    if (ancien && ancien != cible && !actif_muet_) {
         TControle *c = controle_de(ancien);
         if (c && c->OnExit && !sorties_en_cours_.contains(ancien.data())) {
             QWidget *cle = ancien.data();
@@ -166,6 +168,7 @@ bool TFenetre::changer_focus(QWidget *cible_brute, Qt::FocusReason raison)
     }
     const bool entree = ancien != cible;
     actif_ = cible;
+    actif_muet_ = false;
     if (QApplication::focusWidget() != cible) {
         Drapeau d(en_focalisation_);
         cible->setFocus(raison);
@@ -188,9 +191,10 @@ void TFenetre::focus_recu(QWidget *w, Qt::FocusReason raison)
     if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason
         || raison == Qt::MenuBarFocusReason) {
         // Back from a dialog, a menu or another window: our record holds.
-        if (!actif_)
+        if (!actif_) {
             actif_ = w;
-        else if (actif_ != w)
+            actif_muet_ = true;
+        } else if (actif_ != w)
             restaurer_focus();
         return;
     }
@@ -198,6 +202,7 @@ void TFenetre::focus_recu(QWidget *w, Qt::FocusReason raison)
         // Qt passing the focus on from a control that was just hidden.
         oubli_recent_ = false;
         actif_ = w;
+        actif_muet_ = true;
         return;
     }
     if (w == actif_)
@@ -211,6 +216,12 @@ void TFenetre::controle_masque(QWidget *w)
         actif_ = nullptr;
         oubli_recent_ = true;
     }
+}
+
+void TFenetre::controle_utilise(QWidget *w)
+{
+    if (actif_ == w)
+        actif_muet_ = false;
 }
 
 void TFenetre::restaurer_focus()
@@ -262,6 +273,22 @@ void TFenetre::cacher()
     hide();
 }
 
+bool TFenetre::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == client_) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return traiter_souris(client_, e);
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 bool TFenetre::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate) {
@@ -283,7 +310,10 @@ void TFenetre::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
-    plateforme::appeler(OnShow);
+    if (!deja_montree_) {
+        deja_montree_ = true;
+        plateforme::appeler(OnShow);
+    }
     // Showing a window activates it, as on the old platform.
     if (isVisible())
         activer();
@@ -296,6 +326,7 @@ void TFenetre::hideEvent(QHideEvent *e)
         return;
     // Its record is forgotten without Exit.
     actif_ = nullptr;
+    actif_muet_ = false;
     oubli_recent_ = false;
     plateforme::appeler(OnHide);
     if (g_active == this) {
@@ -367,13 +398,6 @@ void TFenetre::keyReleaseEvent(QKeyEvent *e)
         plateforme::appeler(OnKeyUp, vk, e->modifiers());
 }
 
-void TFenetre::mouseMoveEvent(QMouseEvent *e)
-{
-    if (OnMouseMove) {
-        const QPoint p = e->position().toPoint();
-        plateforme::appeler(OnMouseMove, e->modifiers(), p.x(), p.y());
-    }
-}
 
 // ---- scroll box --------------------------------------------------------
 
@@ -438,6 +462,13 @@ bool TScrollBox::eventFilter(QObject *o, QEvent *e)
         case QEvent::ChildAdded:
             if (auto *ce = static_cast<QChildEvent *>(e); ce->child()->isWidgetType())
                 ce->child()->installEventFilter(this);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (OnMouseDown || OnMouseUp || OnMouseMove || OnClick || OnDblClick)
+                return traiter_souris(contenu_, e);
             break;
         default:
             break;

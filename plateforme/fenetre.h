@@ -23,7 +23,7 @@ class QMenuBar;
 
 class TElementMenu;
 
-class TFenetre : public QWidget {
+class TFenetre : public QWidget, public TSouris {
     Q_OBJECT
 public:
     explicit TFenetre(QWidget *parent = nullptr);
@@ -41,7 +41,7 @@ public:
     QString legende() const { return windowTitle(); }
     void set_couleur(TColor c);
 
-    // Runs at each show by the program (hidden to shown), not at a restore.
+    // Runs once, at the first show (not at a restore, nor at a later show).
     std::function<void()> OnShow;
     // Runs when the window becomes the program's active window, coming from
     // another window of the program or at its first show; never on return from
@@ -57,8 +57,8 @@ public:
     std::function<void(QChar &car)> OnKeyPress;
     // F1 handled by the window itself instead of the controls' help contexts.
     std::function<void()> OnF1;
-    // Mouse over the window's own area.
-    std::function<void(Qt::KeyboardModifiers, int x, int y)> OnMouseMove;
+    // Mouse handlers (TSouris): the window's own area where no control is,
+    // positions in the client area.
 
     void set_apercu_touches(bool oui) { apercu_touches_ = oui; }
     bool apercu_touches() const { return apercu_touches_; }
@@ -90,16 +90,18 @@ public:
     // Called by the controls.
     void focus_recu(QWidget *w, Qt::FocusReason raison);
     void controle_masque(QWidget *w);
+    // A key or a click reached the control.
+    void controle_utilise(QWidget *w);
     bool touche_annuler();
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
@@ -114,14 +116,20 @@ private:
     quint64 numero_demande_ = 0;
     int en_focalisation_ = 0;
     bool oubli_recent_ = false;
+    // The record comes from Qt's focus at an activation, not from a focus move:
+    // no Exit for it until the control is used.
+    bool actif_muet_ = false;
     bool apercu_touches_ = false;
     bool principale_ = false;
+    bool deja_montree_ = false;
     QPointer<QAbstractButton> bouton_annuler_;
 };
 
 // A scroll box: a scroll area whose content widget holds the controls at
-// absolute positions; the content grows to cover its children.
-class TScrollBox : public QScrollArea, public TControle {
+// absolute positions; the content grows to cover its children. Its mouse
+// handlers get the clicks on the content where no control is (positions in
+// the content).
+class TScrollBox : public QScrollArea, public TControle, public TSouris {
     Q_OBJECT
 public:
     explicit TScrollBox(QWidget *parent);

@@ -31,4 +31,10 @@ QFont qpolice(const QString &nom, int taille_points, int style)
     return f;
 }
 
-QFont qpolice(const TPolice &p) { return qpolice(p.Name, p.Size, p.Style); }
+QFont qpolice(const TPolice &p)
+{
+    QFont f = qpolice(p.Name, p.Size, p.Style);
+    if (p.Height != 0)
+        f.setPixelSize(qMax(1, p.Height < 0 ? -p.Height : p.Height));
+    return f;
+}

@@ -15,6 +15,7 @@ struct TPolice {
     int Size = 8;            // points
     TColor Color = clBlack;
     int Style = 0;           // fsBold | fsItalic | fsUnderline ...
+    int Height = 0;          // pixels; when not 0 it takes the place of Size
 };
 
 // Pixel height of a point size at 96 dpi (rounded as the platform does).

@@ -76,17 +76,36 @@ inline void souris(QWidget *w, QEvent::Type type, QPoint p, Qt::MouseButton b, Q
     QApplication::sendEvent(w, &e);
 }
 
+// What Qt does before a real press (events sent from code are not
+// spontaneous, so Qt skips it): the first widget up the parents that takes
+// the focus on a click gets it.
+inline void focus_du_clic(QWidget *w)
+{
+    for (QWidget *f = w; f; f = f->parentWidget()) {
+        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
+            if (f->focusProxy())
+                f = f->focusProxy();
+            f->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (f->isWindow())
+            return;
+    }
+}
+
 // A click (press and release) at p, the centre by default.
 inline void cliquer(QWidget *w, QPoint p = QPoint(-1, -1), Qt::MouseButton b = Qt::LeftButton)
 {
     if (p.x() < 0)
         p = w->rect().center();
+    focus_du_clic(w);
     souris(w, QEvent::MouseButtonPress, p, b, b);
     souris(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
 }
 
 inline void appuyer(QWidget *w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
+    focus_du_clic(w);
     souris(w, QEvent::MouseButtonPress, p, b, b);
 }
 
