@@ -99,6 +99,13 @@ void TEdit::frapper(QChar c)
         plateforme::appeler(OnKeyPress, car);
     if (!moi || car.isNull())
         return;
+    appliquer_caractere(car);
+}
+
+// What a character left by the key filter does: editing keys edit, other
+// control characters (Enter, Esc...) insert nothing, the rest goes in.
+void TEdit::appliquer_caractere(QChar car)
+{
     const ushort u = car.unicode();
     switch (u) {
     case 8:
@@ -120,7 +127,7 @@ void TEdit::frapper(QChar c)
         break;
     }
     if (u < 32)
-        return;   // Enter, Esc and other controls insert nothing
+        return;
     inserer(car);
 }
 
@@ -192,29 +199,7 @@ void TEdit::keyPressEvent(QKeyEvent *e)
         }
     }
     // KeyPress has run; what is left goes in.
-    const ushort u = t.car.unicode();
-    switch (u) {
-    case 8:
-        editer([&] { backspace(); });
-        return;
-    case 3:
-        copy();
-        return;
-    case 22:
-        coller();
-        return;
-    case 24:
-        editer([&] { cut(); });
-        return;
-    case 26:
-        editer([&] { undo(); });
-        return;
-    default:
-        break;
-    }
-    if (u < 32)
-        return;
-    inserer(t.car);
+    appliquer_caractere(t.car);
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent *e)

@@ -69,6 +69,7 @@ protected:
 private:
     void texte_change(const QString &t);
     void inserer(QChar c);
+    void appliquer_caractere(QChar car);
     void coller();
     void editer(const std::function<void()> &f);
 
