@@ -77,6 +77,9 @@ void TForm1::changer_unite(TGenreUnite genre, TSensPas sens)
     echelle_en_attente_[genre] = true;
     groupe_de(*this, genre)->set_index(pas.arrivee);
     montrer_panneau_unites();
+    // The panel takes the focus, as where the reset offers it: the window then
+    // knows where the focus is when "Valider" is clicked.
+    focaliser(Panel8);
     for (int k = 1; k <= nb_actions && k <= nb_actions_maxi; ++k) {
         symboles_bilan[k]->hide();
         symboles_composantes[k]->hide();
