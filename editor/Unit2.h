@@ -1,12 +1,141 @@
-// The action editor window (placeholder until the editor is built).
+// The action editor window: one action is entered or modified in its fields
+// (identification, reduction point, resultant, moment, comment), completed
+// between components and length with angles, then stored in the study.
 #pragma once
 
-#include <QWidget>
+#include "study/affichage.h"
+#include "study/variables.h"
 
-class TForm2 : public QWidget {
+#include "plateforme/plateforme.h"
+
+#include "editor/saisie_point.h"
+
+#include <QString>
+#include <memory>
+
+class TForm2 : public TFenetre, public AvertisseurPlage {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    // ---- controls, named as their objectName ----
+    TScrollBox *ScrollBox1;
+    TImage *Image1;
+    TEdit *localisation, *dequoi, *surquoi, *pointr;
+    TPanel *Panel1;
+    TEdit *Xpt, *Ypt, *Zpt, *omt, *tetat, *phit;
+    TEdit *RXT, *RYT, *Rzt, *Mxt, *Myt, *Mzt;
+    TPanel *Panel3, *panel4;
+    TEdit *OMRT, *tetaRt, *phiRt, *OMMt, *tetamt, *phimt;
+    TEdit *commentaire;
+    TBouton *BitBtn1;
+    TLabel *Label14, *Label10;
+    TLabel *Label15, *Label41, *Label43;
+    TPanel *panel2, *Panel13, *Panel12;
+    TPanel *Panel5, *panel6, *Panel11;
+    TImage *Image2;
+    TBouton *Button1;
+    TEdit *alpha, *coef, *CT, *beta, *delta;
+    TTimer *Timer1;
+    TElementMenu *Quitter1, *Valider1, *Supprimerlaction1, *Changer1, *Aide1;
+    TElementMenu *ch11, *ch12, *ch13, *ch14;
+    TElementMenu *distance2sur10, *distance2par10, *force2sur10, *force2par10;
+
+    // The letter that names the origin while this action is entered: a point
+    // typed at (0, 0, 0) renames it here; the study's lettre_origine follows
+    // only when an action is stored.
+    QString lettre_origine_saisie;
+
+    // ---- lifecycle ----
+    void preparer_saisie();
+    void Quitter1Click();
+    void FormKeyPress(QChar &key);
+    void FormHide();
+    void FormActivate();
+    void afficher_bulle_aide();
+    void Timer1Timer();
+    void panel2MouseMove();
+    void FormKeyUp(int key);
+    // F1: the friction page's context, else the focused control's, else the finder.
+    void touche_F1();
+    void Aide1Click();
+    void FormDestroy();
+    void Image1MouseMove();
+    void dessiner_modeles();
+
+    // ---- key filters ----
+    void localisationKeyPress(QChar &key);
+    void pointrKeyPress(QChar &key);
+    void dequoiKeyPress(QChar &key);
+    void surquoiKeyPress(QChar &key);
+    void commentaireKeyPress(QChar &key);
+    // The number fields share one filter, keyed by the field.
+    void nombreKeyPress(TEdit *champ, QChar &key);
+
+    // ---- identification ----
+    void pointrExit();
+    void reprendre_coordonnees_point();
+
+    // ---- reduction point ----
+    void XptChange();
+    void YptChange();
+    void ZptChange();
+    void omtChange();
+    void tetatChange();
+    void phitChange();
+    void XptExit();
+    void YptExit();
+    void ZptExit();
+    void omtExit();
+    void tetatExit();
+    void phitExit();
+    void calculer_x_point();
+    void calculer_z_point();
+    void calculer_OM_point();
+    void noter_lettre_origine();
+    void verifier_convention_point(const QString &angle);
+    void verifier_convention_resultante(const QString &angle);
+    void verifier_convention_moment(const QString &angle);
+
+    // ---- numeric routines of the shared library, as the window's methods ----
+    void preparer_affichage(Extended v) { ::preparer_affichage(v); }
+    // The field that shows a quantity (null for grInutilisee).
+    TEdit *champ_de(TGrandeur g) const;
+    void calculer_OM_angles_point();
+    void calculer_teta_point();
+    void calculer_coordonnees_point();
+    bool completer_point_par_x();
+    bool completer_point_par_z();
+
+    // ---- drawing on Image1 ----
+    void dessiner_schema_angles(int x, int y);
+
+    // The range warning of the number display.
+    void avertir_plage(GroupePlage groupe, const QString &legende,
+                       const std::vector<TGrandeur> &champs) override;
+
+    // Shows v in the field: prepared for display, then its display text.
+    void afficher(TEdit *champ, const Extended &v);
+
+public:
+    // Labels and glyphs of the notation, placed by the preparation.
+    TLabel *marche_a_suivre, *titre_dequoi, *titre_surquoi, *titre_point_reduction;
+    TLabel *etiquette_X, *etiquette_Y, *etiquette_Z, *etiquette_L, *etiquette_M, *etiquette_N;
+    TLabel *composantes_du, *titre_commentaire, *base_xyz;
+
+private:
+    void creer_controles();
+    void creer_menus();
+    void brancher_evenements();
+    void placer_etiquettes_identification();
+    void dessiner_notation();
+    void renouveler_etiquettes_schema(const QString &U);
+    void etiquettes_point_generique();
+
+    std::unique_ptr<SaisiePoint> point_;   // the six fields of Panel1
+
+    QString lettre_pointr_quittee; // pointr as it was last left or prepared
 };
 
 extern TForm2 *Form2;

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "editor/Unit2.h"
+#include "study/affichage.h"
 #include "study/variables.h"
 
 namespace {
@@ -12,7 +13,9 @@ void placer_editeur(TForm1 *f)
         return;
     Form2->setGeometry(-2, -2, f->width() - 4, f->height() - 4);
     Form2->setEnabled(true);
-    Form2->show();
+    Form2->montrer();
+    // Its clock stands where the main window has its own.
+    Form2->panel2->move(f->Panel1->pos());
 }
 } // namespace
 
@@ -33,7 +36,16 @@ void TForm1::Ajouter1Click()
         return;
     }
     placer_editeur(this);
-    // The editor's fields are emptied and laid out by the editor itself.
+    if (!Form2)
+        return;
+    for (TEdit *e : {Form2->localisation, Form2->dequoi, Form2->surquoi, Form2->pointr,
+                     Form2->Xpt, Form2->Ypt, Form2->Zpt, Form2->omt, Form2->tetat, Form2->phit,
+                     Form2->RXT, Form2->RYT, Form2->Rzt, Form2->OMRT, Form2->tetaRt,
+                     Form2->phiRt, Form2->Mxt, Form2->Myt, Form2->Mzt, Form2->OMMt,
+                     Form2->tetamt, Form2->phimt, Form2->commentaire})
+        e->setText(QString());
+    Form2->commentaire->resize(250, Form2->commentaire->height());
+    Form2->preparer_saisie();
 }
 
 void TForm1::editer_action()
@@ -46,7 +58,59 @@ void TForm1::editer_action()
         focaliser(xpc);
         envoyer_echap();
     }
+    const int k = action_choisie;
+    if (k < 1 || k > nb_actions || !Form2)
+        return;
     modification_action = true;
     placer_editeur(this);
-    // The editor's fields are loaded from the action with the editor itself.
+    TForm2 *f = Form2;
+    f->localisation->setText(lettre_localisation[k]);
+    f->dequoi->setText(nom_dequoi[k]);
+    f->surquoi->setText(nom_surquoi[k]);
+    f->pointr->setText(lettre_point_reduction[k]);
+    f->Label14->set_legende(lettre_point_reduction[k]);
+    f->Label10->set_legende(lettre_origine + lettre_point_reduction[k] + QStringLiteral(" ="));
+
+    // The buffer first, so that the range warning compares with this action's values.
+    for (int g = grx; g <= grPhi; ++g)
+        if (g != grInutilisee)
+            *variable_saisie(TGrandeur(g)) = valeurs_action[k][g];
+
+    TTextesAction &t = textes_action[k];
+    const TValeursAction &v = valeurs_action[k];
+    auto montrer_valeur = [&](TGrandeur g) {
+        TEdit *e = f->champ_de(g);
+        e->setText(afficher_valeur(v[g]));
+        t[g] = e->text().left(longueur_texte);
+    };
+    for (TGrandeur g : {grx, gry, grz, grOM, grTeta, grPhi})
+        montrer_valeur(g);
+
+    // A component keeps an unknown's name; a norm or angle not given stays empty.
+    auto montrer_vecteur = [&](TGrandeur a, TGrandeur b, TGrandeur c, const char *lettres,
+                               TGrandeur n, TGrandeur teta, TGrandeur phi) {
+        const TGrandeur comp[3] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            const TGrandeur g = comp[i];
+            if (t[g].startsWith(QLatin1Char(lettres[i])))
+                f->champ_de(g)->setText(t[g]);
+            else
+                montrer_valeur(g);
+        }
+        for (TGrandeur g : {n, teta, phi}) {
+            if (t[g].isEmpty())
+                f->champ_de(g)->setText(QString());
+            else
+                montrer_valeur(g);
+        }
+        for (int i = 0; i < 3; ++i) {
+            TEdit *e = f->champ_de(comp[i]);
+            e->set_couleur_police(e->text().startsWith(QLatin1Char(lettres[i])) ? clRed : clBlue);
+        }
+    };
+    montrer_vecteur(grX, grY, grZ, "XYZ", grNormeR, grTetaR, grPhiR);
+    montrer_vecteur(grL, grM, grN, "LMN", grNormeM, grTetaM, grPhiM);
+
+    f->commentaire->setText(commentaire_action[k]);
+    f->preparer_saisie();
 }

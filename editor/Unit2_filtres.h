@@ -1,0 +1,55 @@
+// Key filters of the entry fields: what a typed character does to a field,
+// judged on the text as it would be after the key (at the caret, over the
+// selection), so that no key and no paste can make a malformed number. The
+// windows apply the verdict: they empty the field, insert the character, move
+// the focus and show the messages. The main window's point fields use them too.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+enum class GenreFiltre {
+    nombre_signe,      // an optional leading "-", digits, one decimal comma
+    nombre_non_signe,  // the same without the sign (a length)
+    texte,             // a name or a comment: every character
+    lettre,            // one letter, x y z reserved
+};
+
+constexpr QChar touche_entree = QChar(13);
+constexpr QChar touche_echap = QChar(27);
+constexpr QChar touche_retour = QChar(8);
+
+// The field as the filter sees it.
+struct ChampFiltre {
+    QString texte;
+    int curseur = 0;            // caret, 0..length
+    int debut_selection = -1;   // -1: no selection
+    int longueur_selection = 0;
+};
+
+struct ReponseFiltre {
+    bool acceptee = false;      // the character goes into the field
+    QChar caractere;            // the character given ("." becomes ",")
+    bool vider_avant = false;   // the field is emptied first ("-" restarts a number, a letter replaces)
+    bool trop_long = false;     // the field is full: the length message is shown
+    bool lettre_reservee = false; // x, y or z in a letter field
+    QString texte_apres;        // the field's text once the verdict is applied
+};
+
+// The verdict for one typed character in a field of the given kind and limit.
+// Enter and Esc are never inserted; their other effects are the caller's.
+ReponseFiltre filtrer_touche(GenreFiltre genre, int limite, const ChampFiltre &champ, QChar c);
+
+// True when pasting texte_colle over the selection gives a text that typing
+// could have given (a well-formed number, one letter, a text within its limit).
+// a_inserer receives what to insert ("." as ",", a letter in upper case); a
+// letter field's paste replaces its whole text.
+bool collage_accepte(GenreFiltre genre, int limite, const ChampFiltre &champ,
+                     const QString &texte_colle, QString *a_inserer = nullptr);
+
+// A number as typing leaves it: "-", "5", "-0,", "12,5"; not ",5", "3-5", "00".
+bool nombre_bien_forme(const QString &texte, bool signe);
+
+// x, y and z name the axes.
+bool lettre_est_reservee(QChar c);
+bool est_lettre(QChar c); // A..Z, a..z only

@@ -1,0 +1,79 @@
+// Small helpers of the editor's handlers: field texts, colours, messages and
+// the angle arithmetic they share.
+#pragma once
+
+#include "editor/Unit2_filtres.h"
+#include "plateforme/plateforme.h"
+#include "study/variables.h"
+
+#include <cmath>
+
+namespace outils_saisie {
+
+inline constexpr TColor couleur_violet = 0xD200D2;
+inline constexpr Extended pi_saisie = 3.14159265358979323846264338327950288L;
+
+inline QString tx(const TEdit *e) { return e->text(); }
+inline bool rempli(const TEdit *e) { return !e->text().isEmpty(); }
+// A write by the program: Change runs when the text differs.
+inline void ecrire(TEdit *e, const QString &s) { e->setText(s); }
+inline void couleur_texte(TEdit *e, TColor c) { e->set_couleur_police(c); }
+
+enum class Icone { attention, information };
+
+inline void message_boite(const QString &texte, const QString &legende, Icone i)
+{
+    dialogues::boite(texte, legende,
+                     i == Icone::attention ? dialogues::TIcone::attention
+                                           : dialogues::TIcone::information);
+}
+inline void message_simple(const QString &texte) { dialogues::message(texte); }
+
+inline ChampFiltre etat_filtre(const TEdit *e)
+{
+    ChampFiltre c;
+    c.texte = e->text();
+    c.curseur = e->cursorPosition();
+    if (e->hasSelectedText()) {
+        c.debut_selection = e->selectionStart();
+        c.longueur_selection = e->selectedText().size();
+    }
+    return c;
+}
+
+// Writes a text on a picture in the given colour, on the canvas's brush.
+inline void texte_image(TImage *img, int x, int y, const QString &s, TColor c)
+{
+    img->Canvas().Font.Color = c;
+    img->Canvas().TextOut(x, y, s);
+}
+
+inline Extended en_radians_saisie(Extended a) { return (a * pi_saisie) / 180; }
+inline Extended en_degres_saisie(Extended r) { return (r * 180) / pi_saisie; }
+
+// A negative angle is brought into [0, 360), however many turns it makes.
+inline Extended angle_positif(Extended a)
+{
+    if (a >= 0)
+        return a;
+    Extended r = std::fmod(a, 360.0L);
+    if (r < 0)
+        r += 360;
+    return r == 0 ? 0.0L : r;
+}
+
+// The angle in [0, 180] whose cosine is a / n; false when |a / n| exceeds 1
+// beyond rounding (no such angle).
+inline bool angle_par_cosinus(Extended a, Extended n, Extended &angle)
+{
+    if (n == 0)
+        return false;
+    Extended u = a / n;
+    if (!std::isfinite(u) || std::fabs(u) > 1 + 1e-12L)
+        return false;
+    u = std::clamp(u, -1.0L, 1.0L);
+    angle = en_degres_saisie(std::atan2(std::sqrt(1 - u * u), u));
+    return true;
+}
+
+} // namespace outils_saisie
