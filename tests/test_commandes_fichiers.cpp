@@ -384,4 +384,23 @@ TEST_F(CommandesFichiers, EcrituresManqueesSignaleesEnFrancais)
     EXPECT_TRUE(f().panel2->isVisible());   // the panel stays for another name
 }
 
+TEST_F(CommandesFichiers, CopieDeSauvegardeManqueeSignalee)
+{
+    // Two known actions: "Regrouper" writes "sauver.dat" first.
+    Fiche c("C", "moteur", "arbre"), d("D", "sol", "arbre");
+    c.poser(grX, 7, "7");
+    d.poser(grx, 10, "10").poser(grY, -3, "-3");
+    ecrire_etude(chemin(QStringLiteral("connues.dat")), {c, d});
+    appeler_exercice(chemin(QStringLiteral("connues.dat")));
+    ASSERT_TRUE(f().Regrouper1->enabled());
+    ASSERT_TRUE(QDir(dossier_de_test()).mkdir(QStringLiteral("sauver.dat")));
+    scenario.vider();
+    scenario.ok();
+    ASSERT_TRUE(f().Regrouper1->cliquer());
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_TRUE(scenario.demandes()[0].texte.startsWith(QStringLiteral("Erreur d'E/S")));
+    EXPECT_TRUE(scenario.demandes()[0].texte.contains(QStringLiteral("sauver.dat")));
+    EXPECT_FALSE(mode_regroupement_actions);   // the command ended there
+}
+
 } // namespace
