@@ -52,8 +52,17 @@ Extended angle_plan(Extended a, Extended c)
 
 void norme_angles(Vecteur v)
 {
-    const Extended a = v.a, b = v.b, c = v.c;
-    v.n = std::sqrt(a * a + b * b + c * c);
+    Extended a = v.a, b = v.b, c = v.c;
+    // Components whose squares overflow are scaled by a power of two (exact,
+    // the angles do not change) so that the length stays finite.
+    int echelle = 0;
+    if (!std::isfinite(a * a + b * b + c * c)) {
+        echelle = std::ilogb(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
+        a = std::ldexp(a, -echelle);
+        b = std::ldexp(b, -echelle);
+        c = std::ldexp(c, -echelle);
+    }
+    v.n = std::ldexp(std::sqrt(a * a + b * b + c * c), echelle);
     if (v.n == 0) {
         v.teta = 0;
         v.phi = 0;

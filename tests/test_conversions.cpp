@@ -347,6 +347,29 @@ TEST_F(Conversions, RapportAuDelaDeUnParArrondiBorne)
         }
 }
 
+TEST_F(Conversions, GrandesComposantesSansDebordement)
+{
+    // Components whose squares overflow the extended range still give their
+    // length and angles (python3 with mpmath), never an infinite length.
+    const Polaire cas[] = {
+        {3e3000L, 4e3000L, 0, 5e3000L, 90.0L, 36.8698976458440212969L},
+        {-6e4000L, 0, 8e4000L, 1e4001L, 323.130102354155978703L, 270.0L},
+        {3e3000L, -12e3000L, 4e3000L, 13e3000L, 36.8698976458440212969L, 157.380135051959573827L},
+    };
+    for (const Famille &f : familles)
+        for (const Polaire &v : cas) {
+            remplir(f, 99);
+            *f.a = v.a;
+            *f.b = v.b;
+            *f.c = v.c;
+            f.norme_angles();
+            ASSERT_TRUE(std::isfinite(*f.n)) << f.nom;
+            EXPECT_NEAR(*f.n / v.n, 1.0L, 1e-17L) << f.nom;
+            EXPECT_NEAR(*f.teta, v.teta, tol_angle) << f.nom;
+            EXPECT_NEAR(*f.phi, v.phi, tol_angle) << f.nom;
+        }
+}
+
 TEST_F(Conversions, AngleArrondiA360DevientZero)
 {
     for (const Famille &f : familles) {
