@@ -7,8 +7,6 @@
 // texts worked out by hand.
 #include "etude_de_test.h"
 
-#include "study/ouverture.h"
-
 #include <cmath>
 
 using namespace simulation;

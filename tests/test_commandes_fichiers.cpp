@@ -6,9 +6,6 @@
 // restore of "sauver.dat"; failed writes reported in French.
 #include "etude_de_test.h"
 
-#include "study/ouverture.h"
-
-#include <QFileInfo>
 
 using namespace simulation;
 using namespace etude_de_test;
@@ -160,7 +157,6 @@ TEST_F(CommandesFichiers, FichierRefuseLaisseLEtude)
         EXPECT_TRUE(symboles_visibles());
         EXPECT_TRUE(f().Changer1->enabled());
     }
-    // From the welcome screen a refused file leaves the welcome screen.
 }
 
 TEST_F(CommandesFichiers, FichierRefuseALAccueilLaisseLAccueil)
