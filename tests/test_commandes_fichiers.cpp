@@ -6,7 +6,6 @@
 // restore of "sauver.dat"; failed writes reported in French.
 #include "etude_de_test.h"
 
-
 using namespace simulation;
 using namespace etude_de_test;
 using dialogues::TForme;
