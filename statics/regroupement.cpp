@@ -158,6 +158,5 @@ ResultatRestitution restituer_valeurs_initiales(QuestionsUtilisateur &questions)
     const QString copie = QStringLiteral("sauver.dat");
     if (lire_etude(copie) != lecture_reussie)
         return restitution_impossible;
-    nom_fichier_etude = copie;
     return restitution_faite;
 }

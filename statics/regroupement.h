@@ -21,7 +21,8 @@ enum ResultatRestitution {
 };
 
 // The offer that ends a regroup: both regroup flags cleared, then "Restituer
-// les valeurs initiales ?". Yes reads "sauver.dat" back and names the study
-// after it; the window then re-derives the texts, rewrites "memo" and
-// redisplays (or says that the snapshot could not be read).
+// les valeurs initiales ?". Yes reads "sauver.dat" back; the study keeps its
+// own file name, since the next resolution or regroup rewrites the snapshot.
+// The window then re-derives the texts, rewrites "memo" and redisplays (or
+// says that the snapshot could not be read).
 ResultatRestitution restituer_valeurs_initiales(QuestionsUtilisateur &questions);

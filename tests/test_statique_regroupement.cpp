@@ -204,7 +204,7 @@ TEST_F(Regroupement, RestitutionDesValeursInitiales)
         EXPECT_FALSE(mode_regroupement_actions);
         EXPECT_EQ(nb_actions, oui ? 3 : 2);
         EXPECT_EQ(nom_dequoi[2], oui ? QStringLiteral("cable") : QStringLiteral("sol/poutre+moteur/poutre"));
-        EXPECT_EQ(nom_fichier_etude, oui ? QStringLiteral("sauver.dat") : QStringLiteral("poutre.dat"));
+        EXPECT_EQ(nom_fichier_etude, QStringLiteral("poutre.dat"));
     }
 }
 
