@@ -38,7 +38,11 @@ QString nom_avec_extension(const QString &nom)
 {
     if (nom.isEmpty() || !QFileInfo(nom).suffix().isEmpty())
         return nom;
-    return nom + QStringLiteral(".dat");
+    const QString avec = nom + QStringLiteral(".dat");
+    // The dialog lists the files there are: one without extension opens as it is.
+    if (!QFileInfo::exists(avec) && QFileInfo(nom).isFile())
+        return nom;
+    return avec;
 }
 
 QString legende_operation_impossible() { return QStringLiteral(" Opération impossible "); }

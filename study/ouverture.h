@@ -20,7 +20,8 @@ EtudeLue lire_fichier_etude(const QString &nom);
 // what they held.
 void charger_etude_lue(const EtudeLue &etude);
 
-// The dialogs' default extension: a chosen name without one gets ".dat".
+// The dialogs' default extension: a chosen name without one gets ".dat",
+// unless only the name as it stands is a file.
 QString nom_avec_extension(const QString &nom);
 
 // The messages of a refused file, under one caption.

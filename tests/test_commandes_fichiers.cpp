@@ -83,6 +83,16 @@ TEST_F(CommandesFichiers, AppelerUnExerciceDepuisLAccueil)
     EXPECT_EQ(texte_paire(memo, 1, 6, 5), hex("05") + "12,35");
 }
 
+// The dialog lists every file: one without extension, chosen there, opens.
+TEST_F(CommandesFichiers, FichierSansExtension)
+{
+    ecrire_etude(chemin(QStringLiteral("exercice")), deux_actions());
+    appeler_exercice(chemin(QStringLiteral("exercice")));
+    EXPECT_EQ(scenario.demandes().size(), 1);   // the dialog alone
+    EXPECT_EQ(nb_actions, 2);
+    EXPECT_EQ(nom_fichier_etude, chemin(QStringLiteral("exercice")));
+}
+
 TEST_F(CommandesFichiers, OuvertureAnnuleeALAccueilNeChangeRien)
 {
     scenario.annuler_fichier();

@@ -87,6 +87,12 @@ TEST(Ouverture, ExtensionParDefautEtMessages)
     EXPECT_EQ(nom_avec_extension(QStringLiteral("/tmp/essai")), QLatin1String("/tmp/essai.dat"));
     EXPECT_EQ(nom_avec_extension(QStringLiteral("/tmp/essai.dat")), QLatin1String("/tmp/essai.dat"));
     EXPECT_EQ(nom_avec_extension(QStringLiteral("a.DAT")), QLatin1String("a.DAT"));
+    // A file without extension, chosen in the dialog, is opened as it is;
+    // with a ".dat" beside it, that one is.
+    ecrire(QStringLiteral("brut"), QByteArray("x"));
+    EXPECT_EQ(nom_avec_extension(QStringLiteral("brut")), QLatin1String("brut"));
+    ecrire(QStringLiteral("brut.dat"), QByteArray("x"));
+    EXPECT_EQ(nom_avec_extension(QStringLiteral("brut")), QLatin1String("brut.dat"));
     EXPECT_EQ(texte_fichier_endommage(), QString::fromUtf8("Fichier non conforme ou endommagé"));
     EXPECT_EQ(legende_operation_impossible(), QString::fromUtf8(" Opération impossible "));
     EXPECT_EQ(texte_fichier_illisible(QStringLiteral("/x/absent.dat"), es_fichier_introuvable),
