@@ -44,6 +44,10 @@ void TForm1::changer_unite(TGenreUnite genre, TSensPas sens)
                          dialogues::TIcone::information);
         return;
     }
+    if (!echelle_sans_debordement(genre, pas)) {
+        dialogues::boite(texte_debordement(genre, pas), legende_fin_de_gamme(), dialogues::TIcone::information);
+        return;
+    }
     const int t = emplacement_transport;
     if (nb_actions > 0) {
         mise_a_jour_auto = true;

@@ -4,6 +4,7 @@
 
 #include "study/affichage.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -163,6 +164,26 @@ void changer_echelle_etude(TGenreUnite genre, const PasUnite &pas)
         return;
     for (int k = 1; k <= nb_actions && k <= nb_actions_maxi; ++k)
         echelonner_emplacement(k, genre, pas);
+}
+
+bool echelle_sans_debordement(TGenreUnite genre, const PasUnite &pas)
+{
+    if (!pas.possible || pas.division)
+        return true;
+    const TGrandeur propres[4] = {grx, gry, grz, grOM};
+    const TGrandeur forces[4] = {grX, grY, grZ, grNormeR};
+    const TGrandeur *premieres = genre == genre_longueur ? propres : forces;
+    for (int k = 1; k <= nb_actions && k <= nb_actions_maxi; ++k)
+        for (TGrandeur g : {premieres[0], premieres[1], premieres[2], premieres[3], grL, grM, grN, grNormeM})
+            if (!composante_inconnue(k, g) && !std::isfinite(appliquer_pas(valeurs_action[k][g], pas)))
+                return false;
+    return true;
+}
+
+QString texte_debordement(TGenreUnite genre, const PasUnite &pas)
+{
+    return QStringLiteral("Une valeur de l'étude serait trop grande en %1 : les valeurs restent en %2")
+        .arg(nom_unite(genre, pas.arrivee), nom_unite(genre, pas.depart));
 }
 
 void changer_echelle_saisie(TGenreUnite genre, const PasUnite &pas)

@@ -58,6 +58,12 @@ QString reecrire_texte(int s, TGrandeur g);
 // that it stays the norm of the same vector should it be given later).
 void changer_echelle_etude(TGenreUnite genre, const PasUnite &pas);
 
+// False when a step would take a scaled value of slots 1..nb_actions beyond
+// the largest number (its text would then read 0 and "memo" could no longer be
+// read back); the study is then left in its unit.
+bool echelle_sans_debordement(TGenreUnite genre, const PasUnite &pas);
+QString texte_debordement(TGenreUnite genre, const PasUnite &pas);
+
 // The editing buffer by one step, as the editor rescales the action being
 // entered: lengths saisie_x, y, z, OM; forces saisie_X, Y, Z, normeR; both the
 // moment saisie_L, M, N, normeM. Angles are left alone.

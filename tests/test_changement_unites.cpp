@@ -163,6 +163,37 @@ TEST_F(UnitesFenetre, ValiderPrendLUniteDesValeursEtRedessine)
     EXPECT_EQ(valeurs_action[1][grx], 0.25L);
 }
 
+// A study in m whose value is near the largest number: multiplying its
+// lengths by 100 would make it infinite, show it as 0 and leave a "memo" that
+// cannot be read back. The step is refused and nothing changes.
+struct UnitesDebordement : Programme {};
+
+TEST_F(UnitesDebordement, PasRefuseEtudeIntacte)
+{
+    auto e = deux_actions();
+    e[1].poser(gry, 1e4931L, "1E+4931");
+    ecrire_etude(chemin(QStringLiteral("grand.dat")), e);
+    ASSERT_TRUE(f().RadioGroup1->cliquer(2));
+    appeler_exercice(chemin(QStringLiteral("grand.dat")));
+    ASSERT_EQ(unite_longueur, QLatin1String("m"));
+    scenario.vider();
+    const auto textes = textes_action;
+    const auto valeurs = valeurs_action;
+    const QByteArray memo = lire_octets(QStringLiteral("memo"));
+    scenario.ok();
+    ASSERT_TRUE(f().distancepar10->cliquer());
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte,
+              QString::fromUtf8("Une valeur de l'étude serait trop grande en cm : les valeurs restent en m"));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral(" Changement d'unité impossible "));
+    EXPECT_EQ(textes_action, textes);
+    EXPECT_EQ(valeurs_action, valeurs);
+    EXPECT_EQ(f().RadioGroup1->index(), 2);
+    EXPECT_FALSE(f().Panel8->isVisible());
+    EXPECT_TRUE(symboles_visibles());
+    EXPECT_EQ(lire_octets(QStringLiteral("memo")), memo);
+}
+
 TEST_F(UnitesFenetre, UneToucheNeFermePasLePanneauEnAttente)
 {
     ASSERT_TRUE(f().forcesur10->cliquer());

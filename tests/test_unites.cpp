@@ -226,6 +226,39 @@ TEST_F(Unites, FinDeGammeNeChangeRien)
               texte_fin_de_gamme(genre_force, vers_unite_plus_petite));
 }
 
+// The largest long double is about 1,19E+4932: a step that would go beyond
+// it is refused, whatever quantity of either range it would reach.
+TEST_F(Unites, DebordementRefuse)
+{
+    struct Cas {
+        TGenreUnite genre;
+        int depart;
+        TSensPas sens;
+        TGrandeur g;
+        const char *texte;
+        Extended v;
+        bool possible;
+    };
+    const Cas cas[] = {
+        {genre_longueur, 2, vers_unite_plus_petite, gry, "1", 1e4931L, false},     // x 100
+        {genre_longueur, 1, vers_unite_plus_petite, gry, "1", 1e4931L, true},      // x 10: 1E+4932
+        {genre_longueur, 1, vers_unite_plus_petite, grNormeM, "", 1e4932L, false}, // a norm not given too
+        {genre_longueur, 0, vers_unite_plus_grande, gry, "1", 1e4932L, true},      // a division
+        {genre_force, 2, vers_unite_plus_petite, grL, "1", 1e4931L, false},        // the moment follows forces
+        {genre_force, 2, vers_unite_plus_petite, grX, "XB", 1e4931L, true},        // an unknown is not scaled
+        {genre_force, 2, vers_unite_plus_petite, gry, "1", 1e4931L, true},         // a length
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.genre << " " << c.g);
+        etude_de_deux_actions();
+        poser(2, c.g, c.v, c.texte);
+        const PasUnite pas = pas_unite(c.genre, c.depart, c.sens);
+        EXPECT_EQ(echelle_sans_debordement(c.genre, pas), c.possible);
+    }
+    EXPECT_EQ(texte_debordement(genre_longueur, pas_unite(genre_longueur, 2, vers_unite_plus_petite)),
+              QString::fromUtf8("Une valeur de l'étude serait trop grande en cm : les valeurs restent en m"));
+}
+
 TEST_F(Unites, DeuxPasDeSuiteVontDuMmAuM)
 {
     etude_de_deux_actions();
