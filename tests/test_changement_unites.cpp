@@ -166,6 +166,22 @@ TEST_F(UnitesFenetre, ValiderPrendLUniteDesValeursEtRedessine)
 // A study in m whose value is near the largest number: multiplying its
 // lengths by 100 would make it infinite, show it as 0 and leave a "memo" that
 // cannot be read back. The step is refused and nothing changes.
+// A file opened while a rescaling waits: its values were not scaled, so the
+// units panel lets the user pick their unit again.
+TEST_F(UnitesFenetre, OuvertureEnAttenteDeValider)
+{
+    ASSERT_TRUE(f().distancesur10->cliquer());
+    ASSERT_EQ(f().RadioGroup1->index(), 1);
+    scenario.choisir_fichier(chemin(QStringLiteral("exercice.dat")));
+    ASSERT_TRUE(f().Ouvrir1->cliquer());
+    EXPECT_EQ(valeurs_action[1][grx], 250);
+    EXPECT_TRUE(f().RadioGroup1->cliquer(0));
+    EXPECT_EQ(f().RadioGroup1->index(), 0);
+    cliquer(f().BitBtn1);
+    EXPECT_EQ(unite_longueur, QLatin1String("mm"));
+    EXPECT_EQ(textes_action[1][grx], QLatin1String("250"));
+}
+
 struct UnitesDebordement : Programme {};
 
 TEST_F(UnitesDebordement, PasRefuseEtudeIntacte)
