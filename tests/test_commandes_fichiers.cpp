@@ -93,6 +93,22 @@ TEST_F(CommandesFichiers, FichierSansExtension)
     EXPECT_EQ(nom_fichier_etude, chemin(QStringLiteral("exercice")));
 }
 
+// A file of the header alone: an empty study, the menus that need an action off.
+TEST_F(CommandesFichiers, FichierDeLEnteteSeul)
+{
+    ecrire_etude(chemin(QStringLiteral("entete.dat")), {});
+    appeler_exercice(chemin(QStringLiteral("entete.dat")));
+    EXPECT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(nb_actions, 0);
+    EXPECT_FALSE(f().BitBtn5->isVisible());
+    EXPECT_TRUE(f().Fichier1->enabled());
+    EXPECT_TRUE(f().Ajouter1->enabled());
+    for (TElementMenu *m : {f().Changer1, f().PFS, f().Rsolution1, f().Regrouper1, f().Modifieruneaction1,
+                            f().Imprimer1, f().Visualiser1})
+        EXPECT_FALSE(m->enabled()) << m->objectName().toStdString();
+    EXPECT_EQ(lire_octets(QStringLiteral("memo")), encoder_fiche(fiche_entete()));
+}
+
 TEST_F(CommandesFichiers, OuvertureAnnuleeALAccueilNeChangeRien)
 {
     scenario.annuler_fichier();
