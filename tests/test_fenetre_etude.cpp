@@ -330,6 +330,10 @@ TEST_F(Etude, PrecisionReecritLesSymboles)
         EXPECT_EQ(precision_affichage, c.precision);
         for (TElementMenu *m : {f().ch1, f().ch2, f().ch3, f().ch4})
             EXPECT_EQ(m->checked(), m == c.menu);
+        // The editor's twin menu follows.
+        const std::array<TElementMenu *, 4> jumeaux = {Form2->ch11, Form2->ch12, Form2->ch13, Form2->ch14};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(jumeaux[i]->checked(), i == c.precision) << i;
         EXPECT_EQ(f().symboles_composantes[3]->hint(), QString::fromUtf8(c.hint));
         EXPECT_TRUE(f().symboles_composantes[3]->isVisible());
         // Unknown names stay as they are.
@@ -348,6 +352,8 @@ TEST(PrecisionSansEtude, RegleSeulement)
     EXPECT_EQ(precision_affichage, 3);
     EXPECT_TRUE(Form1->ch4->checked());
     EXPECT_FALSE(Form1->ch2->checked());
+    EXPECT_TRUE(Form2->ch14->checked());
+    EXPECT_FALSE(Form2->ch12->checked());
     EXPECT_FALSE(Form1->symboles_bilan[1]->isVisible());
 }
 
