@@ -194,6 +194,16 @@ TEST_F(Etude, UneSeuleAction)
     EXPECT_EQ(lettre_origine, QStringLiteral("O"));
 }
 
+// Two actions at the origin: the later one names it.
+TEST_F(Etude, DeuxActionsALOrigine)
+{
+    ActionTest e = trois_actions[0];
+    e.lettre = "E";
+    e.point = "E";
+    ouvrir({trois_actions[0], trois_actions[1], e});
+    EXPECT_EQ(lettre_origine, QStringLiteral("E"));
+}
+
 // The menus that need actions follow the study: the table for 1, 2 and 3
 // actions (action 1 has unknowns, 2 and 3 are known).
 TEST_F(Etude, MenusSelonLeNombreDActions)
@@ -313,6 +323,13 @@ TEST_F(Etude, BullesAuSurvolDesSymboles)
     const int wc = 6 * int(QStringLiteral("Liaison pivot d'axe ( A , z )").size());
     EXPECT_EQ(f().Panel13->x(), 5 + 340 / 2);
     EXPECT_EQ(f().Panel13->width(), wc);
+    // Eighty characters under action 2 (middle at 350 + 125 / 2 = 412) would
+    // end at 892: the bubble ends 20 pixels inside the window's right edge.
+    commentaire_action[2] = QString(80, u'c');
+    survoler(f().Image1, QPoint(400, 400));
+    survoler(f().symboles_bilan[2]);
+    ASSERT_TRUE(f().Panel13->isVisible());
+    EXPECT_EQ(f().Panel13->geometry(), QRect(800 - 480 - 20, 25 + 40, 480, 17));
 }
 
 // The precision menu rewrites every text and so the symbols.
