@@ -231,7 +231,8 @@ void TFenetre::controle_masque(QWidget *w)
 
 void TFenetre::controle_utilise(QWidget *w)
 {
-    if (actif_ == w)
+    // w may be a part of the control (an item of a radio group).
+    if (actif_ && englobe(actif_, w))
         actif_muet_ = false;
 }
 

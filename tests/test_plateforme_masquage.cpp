@@ -142,6 +142,23 @@ TEST_P(Masquage, CacheQuandUnAutreControlePeutLePrendre)
     EXPECT_EQ(f.controle_actif(), x);
 }
 
+TEST_P(Masquage, FenetreCacheePuisMontreeLeClicVautUsage)
+{
+    // Qt gives its focus back to x: recorded without Enter; a click uses it,
+    // so leaving it runs its Exit.
+    f.hide();
+    f.montrer();
+    EXPECT_EQ(QApplication::focusWidget(), x);
+    cliquer_x();
+    QStringList l = attendu_du_clic();
+    l.removeAll("x:enter");
+    EXPECT_EQ(journal, l);
+    journal.clear();
+    a->show();
+    f.focaliser(a);
+    EXPECT_EQ(journal, QStringList({"x:exit", "a:enter"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Genres, Masquage, ::testing::ValuesIn(genres),
                          [](const ::testing::TestParamInfo<Genre> &i) { return std::string(i.param.nom); });
 
