@@ -1,19 +1,243 @@
-// The main window (placeholder until the main window is built).
+// The main window: the welcome screen with its units panel, the menus, the
+// study drawn as two rows of symbols on the drawing area Image1, the bubbles,
+// the clock, the help and the About panel, and the panels of the features
+// (change of point, choice of point, file name, print options, 3-D view).
+// Every control carries its name as its objectName.
 #pragma once
 
-#include <QWidget>
+#include "mainwindow/kvar.h"
+#include "mainwindow/kvar2.h"
 
-class TForm1 : public QWidget {
+#include "plateforme/plateforme.h"
+
+#include <QDate>
+#include <array>
+#include <functional>
+
+class TForm1 : public TFenetre {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // ---- menus ----
+    TElementMenu *Fichier1, *Nouveau1, *Ouvrir1, *Fermer1, *Enregistrer1, *Enregistrersous1, *Imprimer1,
+        *Configurationdelimpression1, *Quitter1;
+    TElementMenu *NouvelleEtude1, *Ajouter1, *Modifieruneaction1;
+    TElementMenu *Changer1, *Deprcisiondaffichage1, *ch1, *ch2, *ch3, *ch4, *Depointderductional1,
+        *Dunitdistance1, *distancesur10, *distancepar10, *Dunitforce1, *forcesur10, *forcepar10;
+    TElementMenu *PFS, *Rsolution1, *Regrouper1, *Visualiser1;
+    TElementMenu *Aide1, *Rubriquedaide1, *Aproposde1;
+
+    // ---- drawing area and its labels ----
+    TScrollBox *ScrollBox1 = nullptr;
+    TImage *Image1 = nullptr;
+    TLabel *Label2, *Label32, *Label33;
+    TPanel *Panel1;     // the clock
+    TTimer *Timer1;
+    TPanel *Panel13, *Panel14;   // the comment (and hint) bubble, the description bubble
+
+    // ---- symbols: element k for action k, 11 the moved action ----
+    std::array<Tkinovar1 *, 13> symboles_bilan{};
+    std::array<Tkinovar2 *, 13> symboles_composantes{};
+    std::array<Tkinovar1 *, 13> kinovar1{};   // kinovar11 .. kinovar112 as laid out
+    std::array<Tkinovar2 *, 13> kinovar2{};   // kinovar21 .. kinovar212
+
+    // ---- welcome screen ----
+    TLabel *Label55, *Label56;
+    TBouton *BitBtn4, *BitBtn5, *BitBtn6;
+    TImage *Image4, *Image6, *Image7, *Image8, *Image9;
+
+    // ---- units panel ----
+    TPanel *Panel8;
+    TLabel *Label46;
+    TGroupeRadio *RadioGroup1, *RadioGroup2, *RadioGroup3;
+    TBouton *BitBtn1;
+
+    // ---- About ----
+    TPanel *Panel16;
+    TImage *Image5;
+    TLabel *Label34, *Label35, *Label36, *Label37, *Label38, *Label39;
+
+    // ---- file name ----
+    TPanel *panel2;
+    TLabel *Label1;
+    TEdit *nomdufichier;
+    TBouton *Button1;
+
+    // ---- change of reduction point and entry of another point ----
+    TPanel *Panel3;
+    TEdit *xpt, *ypt, *zpt, *ompt, *tetapt, *phipt;
+    TLabel *Label16, *Label8, *Label10, *Label17, *Label18, *Label19, *Label20;
+    TPanel *Panel4;
+    TEdit *xpc, *ypc, *zpc, *ompc, *tetapc, *phipc;
+    TLabel *Label31, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27;
+    TLabel *nouveau_point1;
+    TEdit *nouveau_point2;
+    TLabel *Label44, *Label12;
+    TPanel *Panel5;
+    TBouton *Button2, *Button3;
+
+    // ---- choice of point, choice of actions ----
+    TPanel *Panel9;
+    TLabel *Label47;
+    TBouton *BitBtn2, *BitBtn3;
+    std::array<TBoutonRadio *, 13> RadioButton{};   // RadioButton1 .. RadioButton12
+    std::array<TCaseACocher *, 13> Box{};           // Box1 .. Box12
+    std::array<TBoutonRadio *, 13> boutons_point{};
+    std::array<TCaseACocher *, 13> cases_actions{};
+
+    // ---- 3-D view ----
+    TPanel *Panel10;
+    TImage *Image2, *Image3;
+    TLabel *Label48, *Label51;
+
+    // ---- print options ----
+    TPanel *Panel6;
+    TLabel *Label40, *Label53, *Label41, *Label42, *Label43, *Label45, *Label50, *Label49, *Label54, *Label57,
+        *Label58, *Label60, *Label59, *Label62;
+    TEdit *Edit1, *edit2, *Edit3, *Edit4, *Edit5;
+    std::array<TCaseACocher *, 7> CheckBox{};   // CheckBox1 .. CheckBox6
+    TPanel *Panel7, *Panel11, *Panel12;
+    TBouton *Button4, *Button5;
+    TReglette *TrackBar1, *TrackBar2;
+
+    // Today, for the clock's date (tests give their own).
+    std::function<QDate()> date_du_jour = [] { return QDate::currentDate(); };
+
+    // ---- start, resets, welcome screen, keys ----
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormDestroy();
+    void NouvelleEtude1Click();
+    void Nouveau1Click();
+    void Fermer1Click();
+    void initialiser_etude();
+    void effacer_dessin();
     void page_accueil();
-    // Opening the action editor: empty for a new action, or on action_choisie.
+    void FormKeyPress(QChar &key);
+    void FormKeyDown(int &key, Qt::KeyboardModifiers etat);
+    void Quitter1Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void Image1MouseMove(Qt::KeyboardModifiers etat, int x, int y);
+    // The units of the two radio groups, and the editor's unit labels.
+    void prendre_unites();
+    // Shows the units panel waiting for its "Valider".
+    void montrer_panneau_unites();
+
+    // ---- study display ----
+    void afficher_etude();
+    void placer_symbole_bilan(int k);
+    void placer_symbole_composantes(int k);
+    void verifier_action_nulle();
+    void afficher_bulle_aide();
+    void bulle_commentaire();
+    void bulle_description();
+    void symbole_clic(int n);
+    void symbole_bilan_survol(int n);
+    void symbole_composantes_survol(Tkinovar2 *m);
+    // The Hint and Tag of the two symbols of slot k.
+    static QString hint_bilan(int k);
+    static int tag_bilan(int k);
+    static QString hint_composantes(int k);
+    // A component text of the moved action that is a number.
+    static bool est_un_nombre(const QString &t);
+
+    // ---- drawing routines on Image1 ----
+    void remplir_zone(int x, int y, int remplissage, int bordure);
+    void cercle(int x, int y, int r);
+    void arc_ellipse(int x, int y, int a, int b, int rx, int ry);
+    void glyphe_teta(int x, int y, TColor couleur);
+    void glyphe_phi(int x, int y, TColor couleur);
+    void fleche(int x, int y, int l, TColor couleur);
+
+    // ---- precision ----
+    void ch1Click();
+    void ch2Click();
+    void ch3Click();
+    void ch4Click();
+    void choisir_precision(int p);
+
+    // ---- clock, help, About ----
+    void Timer1Timer();
+    void Panel1MouseMove(Qt::KeyboardModifiers etat, int x, int y);
+    void Rubriquedaide1Click();
+    void Aproposde1Click();
+    void Panel16Click();
+    static QString texte_date(const QDate &d);
+
+    // ---- units (the rescaling commands come with the units) ----
+    void distancesur10Click();
+    void distancepar10Click();
+    void forcesur10Click();
+    void forcepar10Click();
+    void BitBtn1Click();
+    void reformater_valeurs();
+
+    // ---- file commands ----
+    void Ouvrir1Click();
+    void Enregistrer1Click();
+    void Enregistrersous1Click();
+    void nomdufichierKeyPress(QChar &key);
+    void nomdufichierExit();
+    void Button1Click();
+    void restituer_valeurs_initiales();
+
+    // ---- the editor's opening ----
     void Ajouter1Click();
     void editer_action();
 
+    // ---- statics at a point, resolution, change of point ----
+    void PFSClick();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void saisir_autre_point();
+    void Rsolution1Click();
+    void Regrouper1Click();
+    void compter_inconnues();
+    void FormMouseDown(QObject *sender, TBoutonSouris bouton, int x, int y);
+    void debuter_changement_point();
+    void Depointderductional1Click();
+    void transporter_action();
+    void Button2Click();
+    void Button3Click();
+    void Image1Click();
+
+    // ---- printing and 3-D view ----
+    void Visualiser1Click();
+    void Imprimer1Click();
+    void Configurationdelimpression1Click();
+    void Image2Click();
+    void Button4Click();
+    void Button5Click();
+
+    // The welcome screen is up (its buttons are shown).
+    bool accueil_affiche() const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
-    void placer_editeur();
+    void construire_menus();
+    void construire_zone_dessin();
+    void construire_accueil();
+    void construire_panneau_unites();
+    void construire_apropos();
+    void construire_panneaux_point();
+    void construire_choix_point();
+    void construire_vue_et_impression();
+    void construire_bulles();
+    void dessin_accueil();
+    void cacher_accueil();
+    void menus_etude(bool oui);
+    // Esc sent to the key handler by other commands.
+    void envoyer_echap();
+
+    // The moved action's symbol was shown when the redisplay hid all symbols.
+    bool transport_a_replacer_ = false;
 };
 
 extern TForm1 *Form1;

@@ -5,15 +5,29 @@
 #include "editor/Unit2.h"
 #include "mainwindow/Unit1.h"
 
+#include "plateforme/plateforme.h"
+
+static void charger_ressources()
+{
+    // The help pages live in the windows' library.
+    Q_INIT_RESOURCE(kinovar);
+}
+
 void kinovar_demarrer()
 {
+    charger_ressources();
+    // The application's title is the layer's titre_application, the caption of
+    // the plain messages.
+    TApplication::instance();
     // The main window's own first values.
     precision_affichage = 1;
     tolerance = 1e-6L;
     nom_fichier_etude.clear();
     attente_premiere_touche = true;
     premier_lancement = true;
+    // The main window is shown while it is created, before the editor exists:
+    // its first show resets the study and shows the welcome screen.
     Form1 = new TForm1;
-    Form1->show();
+    Form1->montrer();
     Form2 = new TForm2;
 }

@@ -83,6 +83,16 @@ TSelectionActions action_connue{}, action_regroupee{};
 int nb_erreurs{};
 std::array<QString, nb_emplacements> relation_XZ{}, relation_ZY{}, relation_XY{};
 std::array<QString, nb_emplacements> relation_YZ_X_nul{}, relation_XY_Z_nul{};
+const std::array<QString, 8> jours = {
+    QString(), QStringLiteral("Dimanche"), QStringLiteral("Lundi"), QStringLiteral("Mardi"),
+    QStringLiteral("Mercredi"), QStringLiteral("Jeudi"), QStringLiteral("Vendredi"), QStringLiteral("Samedi"),
+};
+const std::array<QString, 13> mois = {
+    QString(), QStringLiteral("Janvier"), QStringLiteral("Février"), QStringLiteral("Mars"),
+    QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"), QStringLiteral("Juillet"),
+    QStringLiteral("Août"), QStringLiteral("Septembre"), QStringLiteral("Octobre"),
+    QStringLiteral("Novembre"), QStringLiteral("Décembre"),
+};
 std::array<double, 91> equations{};
 std::array<double, 12> solution{};
 int dimension{};

@@ -163,6 +163,11 @@ extern TVecteur9 vecteur_b, vecteur_x;
 extern std::array<int, 10> ordre_inconnues;   // indexed 1..9
 extern int echec_remontee;                    // 0 or 1
 
+// French names of the days of the week, 1..7 from Sunday (element 0 unused),
+// and of the months, 1..12 (element 0 unused): the clocks' date hints.
+extern const std::array<QString, 8> jours;
+extern const std::array<QString, 13> mois;
+
 // Scratch counters: nothing passes through them from one routine to another.
 extern int compteur, entier_a, entier_b, entier_c, entier_d, entier_e, entier_f;
 

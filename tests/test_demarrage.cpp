@@ -10,7 +10,9 @@ TEST(Demarrage, PremieresValeurs)
     kinovar_demarrer();
     EXPECT_EQ(precision_affichage, 1);
     EXPECT_EQ(tolerance, 1e-6L);
-    EXPECT_TRUE(premier_lancement);
+    // The first show ran the first reset: the first run is over, the first key
+    // still awaited.
+    EXPECT_FALSE(premier_lancement);
     EXPECT_TRUE(attente_premiere_touche);
     EXPECT_FALSE(QApplication::topLevelWidgets().isEmpty());
 }

@@ -1,30 +1,40 @@
 // Opening the action editor over the main window, empty for a new action or
-// filled from the slot of an existing one; the editor then prepares itself.
+// filled from the slot of the action whose symbol was clicked; the editor then
+// prepares itself.
 #include "Unit1.h"
 
 #include "editor/Unit2.h"
 #include "study/affichage.h"
 #include "study/variables.h"
 
-void TForm1::page_accueil() {}
-
-void TForm1::placer_editeur()
+namespace {
+void placer_editeur(TForm1 *f)
 {
-    Form2->setGeometry(-2, -2, width() - 4, height() - 4);
+    if (!Form2)
+        return;
+    Form2->setGeometry(-2, -2, f->width() - 4, f->height() - 4);
     Form2->setEnabled(true);
     Form2->montrer();
 }
+} // namespace
 
 void TForm1::Ajouter1Click()
 {
+    if (Panel10->isVisible())
+        Panel10->hide();
+    if (mode_changement_point) {
+        nouveau_point2->setText(QStringLiteral("?"));
+        focaliser(Panel4);
+        focaliser(xpc);
+        envoyer_echap();
+    }
     if (nb_actions >= nb_actions_maxi) {
-        dialogues::boite(QStringLiteral("Utiliser l'option \" Regrouper \" pour en réduire le "
-                                        "nombre si vous souhaitez continuer"),
-                         QStringLiteral("Pas plus de 10 actions !"),
-                         dialogues::TIcone::information);
+        dialogues::boite(
+            QStringLiteral("Utiliser l'option \" Regrouper \" pour en réduire le nombre si vous souhaitez continuer"),
+            QStringLiteral("Pas plus de 10 actions !"), dialogues::TIcone::information);
         return;
     }
-    placer_editeur();
+    placer_editeur(this);
     for (TEdit *e : {Form2->localisation, Form2->dequoi, Form2->surquoi, Form2->pointr,
                      Form2->Xpt, Form2->Ypt, Form2->Zpt, Form2->omt, Form2->tetat, Form2->phit,
                      Form2->RXT, Form2->RYT, Form2->Rzt, Form2->OMRT, Form2->tetaRt,
@@ -40,8 +50,16 @@ void TForm1::editer_action()
     const int k = action_choisie;
     if (k < 1 || k > nb_actions)
         return;
+    if (Panel10->isVisible())
+        Panel10->hide();
+    if (mode_changement_point) {
+        nouveau_point2->setText(QStringLiteral("?"));
+        focaliser(Panel4);
+        focaliser(xpc);
+        envoyer_echap();
+    }
     modification_action = true;
-    placer_editeur();
+    placer_editeur(this);
     TForm2 *f = Form2;
     f->localisation->setText(lettre_localisation[k]);
     f->dequoi->setText(nom_dequoi[k]);
@@ -93,3 +111,4 @@ void TForm1::editer_action()
     f->commentaire->setText(commentaire_action[k]);
     f->preparer_saisie();
 }
+
