@@ -119,8 +119,16 @@ void SaisiePoint::z_exit()
 {
     if (avant_z)
         avant_z();
+    if (saisie_modifiee) {
+        if (tx(c_.z) == QLatin1String("-"))
+            ecrire(c_.z, QString());
+        relire(c_.z, saisie_z);
+    }
+    if (apres_lecture_z)
+        apres_lecture_z();
     // Leaving z completes the other form even when nothing was typed.
-    coordonnee_exit(c_.z, saisie_z, true);
+    completer_depuis_coordonnees();
+    saisie_modifiee = false;
 }
 
 // ---- Exit of the distance and the angles ----
@@ -350,6 +358,8 @@ void SaisiePoint::calculer_OM()
 
 bool SaisiePoint::verifier_convention(const QString &angle)
 {
+    if (convention)
+        return convention(angle);
     return verifier_convention_angles(f_, c_.teta, c_.phi, saisie_teta, saisie_phi, angle);
 }
 

@@ -23,6 +23,13 @@ public:
     // Runs when z is left, before its number is read (the editor notes the
     // origin's letter there).
     std::function<void()> avant_z;
+    // Runs when z is left, once its number is read and before the other form
+    // is completed (the main window's new point is compared with the study's
+    // points there).
+    std::function<void()> apres_lecture_z;
+    // Replaces the convention check on teta and phi (same argument and
+    // result), for a panel whose check also moves the focus its own way.
+    std::function<bool(const QString &angle)> convention;
 
     void x_change();
     void y_change();

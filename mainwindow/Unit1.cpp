@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget *parent) : TFenetre(parent)
     construire_vue_et_impression();
     construire_apropos();
     construire_bulles();
+    brancher_changement_point();
 
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
@@ -244,14 +245,28 @@ void TForm1::construire_zone_dessin()
         m->hide();
         kinovar1[k] = s;
         kinovar2[k] = m;
+        // While a point or a set of actions is being chosen the symbols take
+        // no click, as the menus are disabled then.
         if (k <= 10) {
-            s->OnClick = [this, k] { symbole_clic(k); };
-            m->OnClick = [this, k] { symbole_clic(k); };
+            s->OnClick = [this, k] {
+                if (!choix_en_cours())
+                    symbole_clic(k);
+            };
+            m->OnClick = [this, k] {
+                if (!choix_en_cours())
+                    symbole_clic(k);
+            };
             s->OnMouseMove = [this, k](Qt::KeyboardModifiers, int, int) { symbole_bilan_survol(k); };
             m->OnMouseMove = [this, m](Qt::KeyboardModifiers, int, int) { symbole_composantes_survol(m); };
         }
-        s->OnMouseDown = [this, s](TBoutonSouris b, Qt::KeyboardModifiers, int x, int y) { FormMouseDown(s, b, x, y); };
-        m->OnMouseDown = [this, m](TBoutonSouris b, Qt::KeyboardModifiers, int x, int y) { FormMouseDown(m, b, x, y); };
+        s->OnMouseDown = [this, s](TBoutonSouris b, Qt::KeyboardModifiers, int x, int y) {
+            if (!choix_en_cours())
+                FormMouseDown(s, b, x, y);
+        };
+        m->OnMouseDown = [this, m](TBoutonSouris b, Qt::KeyboardModifiers, int x, int y) {
+            if (!choix_en_cours())
+                FormMouseDown(m, b, x, y);
+        };
     }
     symboles_bilan = kinovar1;
     symboles_composantes = kinovar2;

@@ -9,10 +9,16 @@
 #include "mainwindow/kvar2.h"
 
 #include "plateforme/plateforme.h"
+#include "study/variables.h"
 
 #include <QDate>
 #include <array>
 #include <functional>
+#include <memory>
+
+class SaisiePoint;
+
+class SurfaceTexte;
 
 class TForm1 : public TFenetre {
     Q_OBJECT
@@ -147,7 +153,8 @@ public:
     static bool est_un_nombre(const QString &t);
 
     // ---- drawing routines on Image1 ----
-    void remplir_zone(int x, int y, int remplissage, int bordure);
+    // The fill stays inside cadre when one is given.
+    void remplir_zone(int x, int y, int remplissage, int bordure, const QRect &cadre = QRect());
     void cercle(int x, int y, int r);
     void arc_ellipse(int x, int y, int a, int b, int rx, int ry);
     void glyphe_teta(int x, int y, TColor couleur);
@@ -205,6 +212,62 @@ public:
     void Button2Click();
     void Button3Click();
     void Image1Click();
+    // The equations of the P.F.S at the chosen point, under the symbols.
+    void ecrire_equations(Extended x, Extended y, Extended z);
+    // The regroup at the chosen point, its redisplay and the restore offer.
+    void regrouper_au_point(Extended x, Extended y, Extended z);
+    // "Valider" of the choice of the actions of a regroup.
+    void valider_choix_actions();
+    // A point or a set of actions is being chosen: the symbols take no click.
+    bool choix_en_cours() const;
+    // Tests: every text drawn on Image1 by the statics goes here too.
+    SurfaceTexte *copie_des_textes = nullptr;
+
+    // ---- the new point's fields (change of reduction point, another point) ----
+    void nouveau_point2KeyPress(QChar &key);
+    void nouveau_point2KeyDown(int &key, Qt::KeyboardModifiers etat);
+    void nouveau_point2Change();
+    void nouveau_point2Exit();
+    void xpcKeyPress(QChar &key);
+    void ypcKeyPress(QChar &key);
+    void zpcKeyPress(QChar &key);
+    void ompcKeyPress(QChar &key);
+    void tetapcKeyPress(QChar &key);
+    void phipcKeyPress(QChar &key);
+    void xpcKeyDown(int &key, Qt::KeyboardModifiers etat);
+    void ypcKeyDown(int &key, Qt::KeyboardModifiers etat);
+    void zpcKeyDown(int &key, Qt::KeyboardModifiers etat);
+    void ompcKeyDown(int &key, Qt::KeyboardModifiers etat);
+    void tetapcKeyDown(int &key, Qt::KeyboardModifiers etat);
+    void phipcKeyDown(int &key, Qt::KeyboardModifiers etat);
+    void xpcChange();
+    void ypcChange();
+    void zpcChange();
+    void ompcChange();
+    void tetapcChange();
+    void phipcChange();
+    void xpcExit();
+    void ypcExit();
+    void zpcExit();
+    void ompcExit();
+    void tetapcExit();
+    void phipcExit();
+    void reprendre_point_connu();
+    void refuser_point_actuel();
+    void noter_lettre_origine();
+    void reconnaitre_point_connu();
+    void calculer_x_nouveau_point();
+    void calculer_z_nouveau_point();
+    void calculer_OM_nouveau_point();
+    // True when the convention was broken (the other angle is then discarded).
+    bool verifier_convention_nouveau_point(const QString &angle);
+
+    // ---- figures of the change of point and of another point ----
+    void dessiner_figure_spherique(int x0, int y0);
+    void dessiner_axes_croquis(int x0, int y0);
+    void croquis_point(QChar lettre, long double x, long double y, long double z);
+    void Panel3Click();
+    void Panel4Click();
 
     // ---- printing and 3-D view ----
     void Visualiser1Click();
@@ -235,6 +298,20 @@ private:
     void menus_etude(bool oui);
     // Esc sent to the key handler by other commands.
     void envoyer_echap();
+    // The handlers of the new point's fields and of the two point panels.
+    void brancher_changement_point();
+    // The key filter of the new point's number fields, and Esc from them.
+    void touche_nombre_point(TEdit *champ, QChar &key);
+    void echap_nombre_point(int &key);
+    // The letter of the new point written at its place on the spherical
+    // figure, and the generic letter M back in its place.
+    void lettre_figure(const QString &lettre);
+    void lettre_figure_generique();
+    // The edge of the figure being drawn: (300, 320), or (180, 130) for another point.
+    QPoint origine_figure(int x0, int y0) const;
+    QRect cadre_figure() const;
+    // The new point's entry: its six fields completed one form from the other.
+    std::shared_ptr<SaisiePoint> nouveau_point_;
 
     // The moved action's symbol was shown when the redisplay hid all symbols.
     bool transport_a_replacer_ = false;

@@ -299,7 +299,7 @@ void TForm1::symbole_composantes_survol(Tkinovar2 *m)
 
 // ---- drawing routines ------------------------------------------------------
 
-void TForm1::remplir_zone(int x, int y, int remplissage, int bordure)
+void TForm1::remplir_zone(int x, int y, int remplissage, int bordure, const QRect &cadre)
 {
     static const TColor fonds[23] = {
         -1,       clNavy,  0xDBDFDC, clTeal,   clGreen,  clPurple, clOlive,  clGreen,
@@ -315,7 +315,7 @@ void TForm1::remplir_zone(int x, int y, int remplissage, int bordure)
         c.Brush.Color = fonds[remplissage];
     c.Brush.Style = bsSolid;
     const TColor bord = bordure >= 1 && bordure <= 16 ? bords[bordure] : clNavy;
-    c.FloodFill(x, y, bord, fsBorder);
+    c.FloodFill(x, y, bord, fsBorder, cadre);
     c.Brush.Color = clBtnHighlight;
 }
 

@@ -1,6 +1,5 @@
-// Opening the action editor over the main window, empty for a new action or
-// filled from the slot of the action whose symbol was clicked; the editor then
-// prepares itself.
+// Opening the action editor over the main window, for a new action or for the
+// action whose symbol was clicked. The editor's own preparation comes with it.
 #include "Unit1.h"
 
 #include "editor/Unit2.h"
@@ -15,6 +14,8 @@ void placer_editeur(TForm1 *f)
     Form2->setGeometry(-2, -2, f->width() - 4, f->height() - 4);
     Form2->setEnabled(true);
     Form2->montrer();
+    // Its clock stands where the main window has its own.
+    Form2->panel2->move(f->Panel1->pos());
 }
 } // namespace
 
@@ -35,6 +36,8 @@ void TForm1::Ajouter1Click()
         return;
     }
     placer_editeur(this);
+    if (!Form2)
+        return;
     for (TEdit *e : {Form2->localisation, Form2->dequoi, Form2->surquoi, Form2->pointr,
                      Form2->Xpt, Form2->Ypt, Form2->Zpt, Form2->omt, Form2->tetat, Form2->phit,
                      Form2->RXT, Form2->RYT, Form2->Rzt, Form2->OMRT, Form2->tetaRt,
@@ -47,9 +50,6 @@ void TForm1::Ajouter1Click()
 
 void TForm1::editer_action()
 {
-    const int k = action_choisie;
-    if (k < 1 || k > nb_actions)
-        return;
     if (Panel10->isVisible())
         Panel10->hide();
     if (mode_changement_point) {
@@ -58,6 +58,9 @@ void TForm1::editer_action()
         focaliser(xpc);
         envoyer_echap();
     }
+    const int k = action_choisie;
+    if (k < 1 || k > nb_actions || !Form2)
+        return;
     modification_action = true;
     placer_editeur(this);
     TForm2 *f = Form2;
@@ -111,4 +114,3 @@ void TForm1::editer_action()
     f->commentaire->setText(commentaire_action[k]);
     f->preparer_saisie();
 }
-

@@ -31,8 +31,3 @@ void TForm1::Button1Click()
 {
     // Saving under the typed name comes with the file commands.
 }
-
-void TForm1::restituer_valeurs_initiales()
-{
-    // The restore of "sauver.dat" comes with the file commands.
-}

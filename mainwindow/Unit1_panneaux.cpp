@@ -163,10 +163,13 @@ void TForm1::construire_choix_point()
     BitBtn2->setGeometry(15, 110, 75, 25);
     BitBtn2->set_glyphe(QPixmap::fromImage(glyphe_valider()));
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
+    // Esc leaves the choice from its button too.
+    BitBtn2->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
     const int hauts[13] = {0, 36, 54, 72, 90, 108, 126, 144, 160, 178, 194, 212, 232};
     for (int i = 1; i <= 12; ++i) {
         RadioButton[i] = creer<TBoutonRadio>(Panel9, QStringLiteral("RadioButton%1").arg(i));
         RadioButton[i]->setGeometry(15, hauts[i], 100, 17);
+        RadioButton[i]->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
         RadioButton[i]->hide();
         Box[i] = creer<TCaseACocher>(Panel9, QStringLiteral("Box%1").arg(i));
         Box[i]->setGeometry(60, hauts[i], 100, 17);
@@ -178,6 +181,7 @@ void TForm1::construire_choix_point()
     BitBtn3->setGeometry(170, 300, 75, 25);
     BitBtn3->set_glyphe(QPixmap::fromImage(glyphe_valider()));
     BitBtn3->OnClick = [this] { BitBtn3Click(); };
+    BitBtn3->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
     BitBtn3->hide();
 }
 

@@ -8,9 +8,10 @@ namespace {
 
 class Menus : public ValidationTest {
 protected:
+    // A new action, the study being empty.
     void nouvelle_action()
     {
-        simulation::cliquer(Form1->BitBtn5);
+        ouvrir_nouvelle_action();
         ASSERT_TRUE(f()->isVisible());
         scenario.vider();
     }

@@ -32,9 +32,6 @@ struct ValidationTest : EditeurTest {
     // main window.
     void etude(const std::vector<ActionEtude> &actions)
     {
-        // Begun from the welcome screen, which opens the editor on a new action.
-        simulation::cliquer(Form1->BitBtn5);
-        f()->hide();
         nb_actions = std::uint8_t(actions.size());
         for (std::size_t i = 0; i < actions.size(); ++i) {
             const int k = int(i) + 1;

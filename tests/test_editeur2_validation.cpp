@@ -10,10 +10,10 @@ namespace {
 
 class Validation : public ValidationTest {
 protected:
-    // A new study begun from the welcome screen, as the user begins one.
+    // A new action, the study being empty.
     void nouvelle_etude()
     {
-        simulation::cliquer(Form1->BitBtn5);
+        ouvrir_nouvelle_action();
         ASSERT_TRUE(f()->isVisible());
         scenario.vider();
     }

@@ -103,10 +103,14 @@ TEST_F(EditeurTest, AnnulerSansActionRevientALAccueil)
     ouvrir_nouvelle_action();
     ASSERT_TRUE(f()->isVisible());
     modification_action = true;
+    EXPECT_FALSE(Form1->BitBtn5->isVisible());
     f()->Quitter1->cliquer();
     EXPECT_FALSE(f()->isVisible());
     EXPECT_FALSE(modification_action);
     EXPECT_TRUE(textes().isEmpty());
+    // The study has no action: the welcome screen again.
+    EXPECT_TRUE(Form1->BitBtn5->isVisible());
+    EXPECT_FALSE(Form1->Ajouter1->enabled());
 }
 
 TEST_F(EditeurTest, FermerParLaBarreDeTitreCommeAnnuler)
@@ -116,6 +120,7 @@ TEST_F(EditeurTest, FermerParLaBarreDeTitreCommeAnnuler)
     f()->close();
     EXPECT_FALSE(f()->isVisible());
     EXPECT_FALSE(modification_action);
+    EXPECT_TRUE(Form1->BitBtn5->isVisible());
 }
 
 TEST_F(EditeurTest, EchapDemandeAbandon)
@@ -137,9 +142,11 @@ TEST_F(EditeurTest, EchapDemandeAbandon)
     EXPECT_EQ(f()->Xpt->text(), QStringLiteral("12"));
     EXPECT_EQ(focus(), f()->Xpt);
 
+    EXPECT_FALSE(Form1->BitBtn5->isVisible());
     scenario.repondre(dialogues::TReponse::abandonner);
     echap();
     EXPECT_FALSE(f()->isVisible());
+    EXPECT_TRUE(Form1->BitBtn5->isVisible());
 }
 
 TEST_F(EditeurTest, EchapFermeDAbordLesAides)
@@ -214,6 +221,25 @@ TEST_F(EditeurTest, SourisSurLeDessin)
     simulation::survoler(f()->Image1, QPoint(600, 650));
     EXPECT_FALSE(f()->Panel12->isVisible());
     EXPECT_EQ(f()->Image1->Canvas().PenPos(), QPoint(100, 100));
+}
+
+// The range warning while the editor is hidden: shown, without focus moves.
+TEST_F(EditeurTest, AvertissementEditeurCache)
+{
+    ASSERT_FALSE(f()->isVisible());
+    saisie_L = 2000000;
+    preparer_affichage(saisie_L);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral(" Changez d'unité "));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Valeur maxi autorisée = 999990 !"));
+    EXPECT_EQ(scenario.demandes()[0].icone, dialogues::TIcone::attention);
+    EXPECT_FALSE(f()->isVisible());
+    // Shown, the editor gives the focus to the field.
+    ouvrir_nouvelle_action();
+    scenario.vider();
+    preparer_affichage(saisie_L);
+    EXPECT_EQ(textes(), QStringList{QStringLiteral(" Changez d'unité ")});
+    EXPECT_EQ(focus(), f()->Mxt);
 }
 
 TEST_F(EditeurTest, PasPlusDeDixActions)

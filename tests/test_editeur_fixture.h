@@ -26,9 +26,11 @@ struct EditeurTest : ::testing::Test {
         kinovar_demarrer();
         // The size of a usual screen: the editor opens over the main window.
         Form1->resize(1024, 740);
-        // As the first reset of the study leaves it.
-        lettre_origine = QStringLiteral("O");
         scenario.accepter_messages(true);
+        // A new study begun from the welcome screen opens the editor; the
+        // tests open it again themselves, from the main window's menu.
+        Form1->BitBtn5->cliquer();
+        Form2->cacher();
         scenario.vider();
     }
     void TearDown() override
@@ -41,8 +43,15 @@ struct EditeurTest : ::testing::Test {
 
     TForm2 *f() const { return Form2; }
 
-    // A new action, as " &Ajouter une action " opens it.
-    void ouvrir_nouvelle_action() { Form1->Ajouter1Click(); }
+    // A new action, as " &Ajouter une action " opens it, or, back on the
+    // welcome screen, its button that begins a new study.
+    void ouvrir_nouvelle_action()
+    {
+        if (Form1->Ajouter1->enabled())
+            Form1->Ajouter1->cliquer();
+        else
+            ASSERT_TRUE(Form1->BitBtn5->cliquer());
+    }
 
     // Gives the field the focus as a click would, then types the keys.
     void taper(TEdit *e, const QString &touches)

@@ -3,6 +3,8 @@
 // with this action's own values.
 #include "test_editeur_fixture.h"
 
+#include "study/fichiers.h"
+
 namespace {
 
 QString tx(const TEdit *e) { return e->text(); }
@@ -15,7 +17,7 @@ protected:
         precision_affichage = 1;
         nb_actions = 2;
         poser_action(1, QStringLiteral("C"), QStringLiteral("C"),
-                     {"1", "2", "3", "0", "0", "0", "0", "0", "0"});
+                     {"1", "2", "3", "1", "0", "0", "0", "0", "0"});
         // Action 2: X unknown, Y and Z given, norm and angles of the resultant not
         // given; the moment given by its norm and angles.
         poser_action(2, QStringLiteral("A"), QStringLiteral("B"),
@@ -77,6 +79,25 @@ TEST_F(Ouverture, ChaqueChampEtSaCouleur)
     EXPECT_FALSE(saisie_modifiee);
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
     EXPECT_EQ(focus(), f()->localisation);
+    f()->grab().save(QStringLiteral("/tmp/editeur_modification.png"));
+}
+
+// A left click on an action's symbol opens the editor on it, from "memo".
+TEST_F(Ouverture, ClicSurLeSymbole)
+{
+    ecrire_memo();
+    Form1->afficher_etude();
+    scenario.vider();
+    QWidget *symbole = Form1->findChild<QWidget *>(QStringLiteral("kinovar22"));
+    ASSERT_NE(symbole, nullptr);
+    ASSERT_TRUE(symbole->isVisible());
+    simulation::cliquer(symbole);
+    ASSERT_TRUE(f()->isVisible());
+    EXPECT_TRUE(modification_action);
+    EXPECT_EQ(action_choisie, 2);
+    EXPECT_EQ(tx(f()->pointr), QStringLiteral("A"));
+    EXPECT_EQ(tx(f()->RXT), QStringLiteral("XA"));
+    EXPECT_EQ(tx(f()->commentaire), QStringLiteral("appui en A"));
 }
 
 TEST_F(Ouverture, AutrePrecision)
@@ -111,6 +132,7 @@ TEST_F(Ouverture, AnnulerAvecActionsNeRevientPasALAccueil)
     EXPECT_FALSE(f()->isVisible());
     EXPECT_FALSE(modification_action);
     EXPECT_EQ(nb_actions, 2);
+    EXPECT_FALSE(Form1->BitBtn5->isVisible());
 }
 
 // A new action after an existing one starts from empty fields and a "?" letter.

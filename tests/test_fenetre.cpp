@@ -125,8 +125,10 @@ TEST_F(Accueil, DebuterUneNouvelleEtude)
     // The editor opens over the main window.
     ASSERT_TRUE(Form2);
     EXPECT_TRUE(Form2->isVisible());
-    // Placed at (-2, -2); its activation then gives it the main window's saved size.
-    EXPECT_EQ(Form2->geometry(), QRect(-2, -2, largeur_Form1, hauteur_Form1));
+    // Placed at (-2, -2) over the main window; its activation then gives it
+    // the main window's saved size.
+    EXPECT_EQ(Form2->geometry().topLeft(), QPoint(-2, -2));
+    EXPECT_EQ(Form2->size(), QSize(largeur_Form1, hauteur_Form1));
     // The drawing area is cleared.
     EXPECT_EQ(pixel(20, 20), clWhite);
     EXPECT_EQ(pixel(260, 40), clWhite);
