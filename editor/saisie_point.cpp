@@ -156,6 +156,7 @@ bool SaisiePoint::completer_par_x()
     afficher_champ(c_.y, saisie_y);
     afficher_champ(c_.z, saisie_z);
     afficher_champ(c_.teta, saisie_teta);
+    afficher_champ(c_.phi, saisie_phi);
     return true;
 }
 
@@ -167,6 +168,7 @@ bool SaisiePoint::completer_par_z()
     afficher_champ(c_.x, saisie_x);
     afficher_champ(c_.z, saisie_z);
     afficher_champ(c_.teta, saisie_teta);
+    afficher_champ(c_.phi, saisie_phi);
     return true;
 }
 

@@ -342,6 +342,8 @@ void TForm1::construire_panneau_unites()
         g->set_index(0);
         g->set_contexte_aide(17);
     }
+    RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
+    RadioGroup2->OnClick = [this] { RadioGroup2Click(); };
     BitBtn1 = creer<TBouton>(Panel8, QStringLiteral("BitBtn1"), QStringLiteral("Valider"));
     BitBtn1->setGeometry(120, 106, 80, 26);
     BitBtn1->set_couleur_police(clTeal);

@@ -9,6 +9,7 @@
 #include "mainwindow/kvar2.h"
 
 #include "plateforme/plateforme.h"
+#include "study/unites.h"
 #include "study/variables.h"
 
 #include <QDate>
@@ -182,6 +183,8 @@ public:
     void forcesur10Click();
     void forcepar10Click();
     void BitBtn1Click();
+    void RadioGroup1Click();
+    void RadioGroup2Click();
     void reformater_valeurs();
 
     // ---- file commands ----
@@ -192,6 +195,8 @@ public:
     void nomdufichierExit();
     void Button1Click();
     void restituer_valeurs_initiales();
+    // The open dialog and the reading: true when a study was opened.
+    bool ouvrir_etude();
 
     // ---- the editor's opening ----
     void Ajouter1Click();
@@ -315,6 +320,17 @@ private:
 
     // The moved action's symbol was shown when the redisplay hid all symbols.
     bool transport_a_replacer_ = false;
+
+    // Rescaling: one step of unit, the values' unit while they wait for
+    // "Valider" (indexed by TGenreUnite).
+    void changer_unite(TGenreUnite genre, TSensPas sens);
+    bool echelle_en_attente(TGenreUnite genre) const;
+    int unite_des_valeurs(TGenreUnite genre);
+    void garder_unite_des_valeurs(TGenreUnite genre);
+    std::array<bool, 2> echelle_en_attente_{};
+    std::array<int, 2> indice_valeurs_{};
+    // The file dialogs keep the last name chosen in them.
+    QString nom_dialogue_ouverture_, nom_dialogue_enregistrement_;
 };
 
 extern TForm1 *Form1;

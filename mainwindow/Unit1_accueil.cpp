@@ -378,22 +378,6 @@ void TForm1::BitBtn5Click()
     Ajouter1Click();
 }
 
-void TForm1::BitBtn6Click()
-{
-    Fichier1->set_enabled(true);
-    Ajouter1->set_enabled(true);
-    prendre_unites();
-    Ouvrir1Click();
-    if (nom_fichier_etude.isEmpty())
-        return;   // the open dialog was cancelled: the welcome screen stays
-    cacher_accueil();
-    attente_premiere_touche = false;
-    premier_lancement = false;
-    BitBtn1->show();
-    Panel8->move(10, 10);
-    NouvelleEtude1->set_enabled(true);
-}
-
 void TForm1::BitBtn4Click()
 {
     if (Panel16->isVisible()) {

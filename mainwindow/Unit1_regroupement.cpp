@@ -91,21 +91,5 @@ void TForm1::regrouper_au_point(Extended x, Extended y, Extended z)
     restituer_valeurs_initiales();
 }
 
-void TForm1::restituer_valeurs_initiales()
-{
-    const int dernier = std::clamp(int(nb_actions), 1, nb_actions_maxi);
-    QuestionsFenetre questions(QPoint(250, symboles_composantes[dernier]->y() + 100));
-    switch (::restituer_valeurs_initiales(questions)) {
-    case restitution_faite:
-        reformater_valeurs();
-        ecrire_memo();
-        afficher_etude();
-        break;
-    case restitution_impossible:
-        dialogues::boite(QStringLiteral("Fichier non conforme ou endommagé"), QStringLiteral(" Opération impossible "),
-                         dialogues::TIcone::information);
-        break;
-    case restitution_refusee:
-        break;
-    }
-}
+// The restore offer itself, TForm1::restituer_valeurs_initiales, is with the
+// file commands: it reads "sauver.dat" as the open reads a study file.

@@ -1,37 +1,116 @@
-// The units panel's validation and the rewriting of every text of the study.
-// The four rescaling commands come with the units.
+// The four rescaling commands of "  Changer  ", the units panel's "Valider"
+// and the rewriting of every text of the study. A command moves the length or
+// the force unit one step and scales the values by that step's true ratio (10
+// or 100); the units panel then shows the unit the values are in and waits
+// for its "Valider", which redraws the study.
 #include "Unit1.h"
 
 #include "study/affichage.h"
+#include "study/unites.h"
 #include "study/variables.h"
 
-void TForm1::distancesur10Click()
+namespace {
+// The radio group of a range.
+TGroupeRadio *groupe_de(TForm1 &f, TGenreUnite genre)
 {
-    // The length rescaling comes with the units.
+    return genre == genre_longueur ? f.RadioGroup1 : f.RadioGroup2;
+}
+} // namespace
+
+void TForm1::distancesur10Click() { changer_unite(genre_longueur, vers_unite_plus_grande); }
+void TForm1::distancepar10Click() { changer_unite(genre_longueur, vers_unite_plus_petite); }
+void TForm1::forcesur10Click() { changer_unite(genre_force, vers_unite_plus_grande); }
+void TForm1::forcepar10Click() { changer_unite(genre_force, vers_unite_plus_petite); }
+
+bool TForm1::echelle_en_attente(TGenreUnite genre) const
+{
+    return echelle_en_attente_[genre] && Panel8->isVisible();
 }
 
-void TForm1::distancepar10Click()
+int TForm1::unite_des_valeurs(TGenreUnite genre)
 {
-    // The length rescaling comes with the units.
+    if (echelle_en_attente(genre))
+        return indice_valeurs_[genre];
+    const int i = indice_unite(genre, genre == genre_longueur ? unite_longueur : unite_force);
+    return i >= 0 ? i : groupe_de(*this, genre)->index();
 }
 
-void TForm1::forcesur10Click()
+void TForm1::changer_unite(TGenreUnite genre, TSensPas sens)
 {
-    // The force rescaling comes with the units.
+    const PasUnite pas = pas_unite(genre, unite_des_valeurs(genre), sens);
+    if (!pas.possible) {
+        // No larger (or smaller) unit: a step of 10 would label the values wrongly.
+        dialogues::boite(texte_fin_de_gamme(genre, sens), legende_fin_de_gamme(),
+                         dialogues::TIcone::information);
+        return;
+    }
+    const int t = emplacement_transport;
+    if (nb_actions > 0) {
+        mise_a_jour_auto = true;
+        changer_echelle_etude(genre, pas);
+    }
+    if (genre == genre_longueur) {
+        if (mode_changement_point && Panel3->isVisible() && action_choisie >= 1 && action_choisie <= nb_actions) {
+            const std::array<TEdit *, 4> champs = {xpt, ypt, zpt, ompt};
+            const TGrandeur g[4] = {grx, gry, grz, grOM};
+            for (int i = 0; i < 4; ++i)
+                champs[i]->setText(textes_action[action_choisie][g[i]]);
+        }
+        if (mode_changement_point && Panel4->isVisible()) {
+            changer_echelle_point_transport(pas);
+            const std::array<TEdit *, 4> champs = {xpc, ypc, zpc, ompc};
+            const TGrandeur g[4] = {grx, gry, grz, grOM};
+            for (int i = 0; i < 4; ++i)
+                if (!champs[i]->text().isEmpty())
+                    champs[i]->setText(reecrire_texte(t, g[i]));
+        }
+        if (symboles_composantes[t]->isVisible())
+            transporter_action();
+    } else if (symboles_composantes[t]->isVisible()) {
+        symboles_composantes[t]->hide();
+        changer_echelle_forces_transport(pas);
+        transporter_action();
+    }
+    // The group shows the unit the values are now in, and keeps it until
+    // "Valider" (RadioGroup1Click, RadioGroup2Click).
+    indice_valeurs_[genre] = pas.arrivee;
+    echelle_en_attente_[genre] = true;
+    groupe_de(*this, genre)->set_index(pas.arrivee);
+    montrer_panneau_unites();
+    // The panel takes the focus, as where the reset offers it: the window then
+    // knows where the focus is when "Valider" is clicked.
+    focaliser(Panel8);
+    for (int k = 1; k <= nb_actions && k <= nb_actions_maxi; ++k) {
+        symboles_bilan[k]->hide();
+        symboles_composantes[k]->hide();
+    }
 }
 
-void TForm1::forcepar10Click()
+void TForm1::garder_unite_des_valeurs(TGenreUnite genre)
 {
-    // The force rescaling comes with the units.
+    // Another unit than the values' own would label them wrongly: while the
+    // rescaled values wait for "Valider", their group stays on their unit.
+    if (!echelle_en_attente(genre) || nb_actions == 0)
+        return;
+    TGroupeRadio *g = groupe_de(*this, genre);
+    if (g->index() != indice_valeurs_[genre])
+        g->set_index(indice_valeurs_[genre]);
 }
+
+void TForm1::RadioGroup1Click() { garder_unite_des_valeurs(genre_longueur); }
+void TForm1::RadioGroup2Click() { garder_unite_des_valeurs(genre_force); }
 
 void TForm1::BitBtn1Click()
 {
+    const bool attente = echelle_en_attente(genre_longueur) || echelle_en_attente(genre_force);
+    echelle_en_attente_ = {false, false};
     Panel8->hide();
     Fichier1->set_enabled(true);
     Ajouter1->set_enabled(true);
     prendre_unites();
-    if (mise_a_jour_auto) {
+    // A rescaling asked from the editor has lowered mise_a_jour_auto already:
+    // the hidden symbols come back all the same.
+    if (mise_a_jour_auto || (attente && nb_actions > 0)) {
         mise_a_jour_auto = false;
         afficher_etude();
         if (Panel10->isVisible())
@@ -39,43 +118,16 @@ void TForm1::BitBtn1Click()
     }
 }
 
-namespace {
-void reecrire(int s, TGrandeur g)
-{
-    textes_action[s][g] = afficher_valeur(valeurs_action[s][g]).left(longueur_texte);
-}
-} // namespace
-
 void TForm1::reformater_valeurs()
 {
     mise_a_jour_auto = true;
-    const TGrandeur point[6] = {grx, gry, grz, grOM, grTeta, grPhi};
-    const TGrandeur composantes[6] = {grX, grY, grZ, grL, grM, grN};
-    const QChar lettres[6] = {u'X', u'Y', u'Z', u'L', u'M', u'N'};
-    const TGrandeur normes[6] = {grNormeR, grTetaR, grPhiR, grNormeM, grTetaM, grPhiM};
-    for (int k = 1; k <= nb_actions; ++k) {
-        for (TGrandeur g : point)
-            reecrire(k, g);
-        for (int i = 0; i < 6; ++i)
-            if (!textes_action[k][composantes[i]].startsWith(lettres[i]))
-                reecrire(k, composantes[i]);
-        // A norm or angle that is not given stays empty.
-        for (TGrandeur g : normes)
-            if (!textes_action[k][g].isEmpty())
-                reecrire(k, g);
-    }
+    reformater_etude();
     const int t = emplacement_transport;
     if (symboles_composantes[t]->isVisible()) {
-        for (TGrandeur g : point)
-            reecrire(t, g);
-        for (TGrandeur g : composantes)
-            if (est_un_nombre(textes_action[t][g]))
-                reecrire(t, g);
-        for (TGrandeur g : normes)
-            if (!textes_action[t][g].isEmpty())
-                reecrire(t, g);
+        reformater_transport();
         transporter_action();
     }
+    const TGrandeur point[6] = {grx, gry, grz, grOM, grTeta, grPhi};
     if (mode_changement_point && Panel3->isVisible() && action_choisie >= 1 && action_choisie <= nb_actions) {
         const std::array<TEdit *, 6> champs = {xpt, ypt, zpt, ompt, tetapt, phipt};
         for (int i = 0; i < 6; ++i)
@@ -87,10 +139,8 @@ void TForm1::reformater_valeurs()
                 valeurs_action[t][g] = *v;
         const std::array<TEdit *, 6> champs = {xpc, ypc, zpc, ompc, tetapc, phipc};
         for (int i = 0; i < 6; ++i)
-            if (!champs[i]->text().isEmpty()) {
-                reecrire(t, point[i]);
-                champs[i]->setText(textes_action[t][point[i]]);
-            }
+            if (!champs[i]->text().isEmpty())
+                champs[i]->setText(reecrire_texte(t, point[i]));
     }
     mise_a_jour_auto = false;
 }

@@ -148,16 +148,3 @@ int regrouper_actions(Extended x, Extended y, Extended z)
     nb_actions = std::uint8_t(dernier);
     return dernier;
 }
-
-ResultatRestitution restituer_valeurs_initiales(QuestionsUtilisateur &questions)
-{
-    mode_regroupement_point = false;
-    mode_regroupement_actions = false;
-    if (!questions.demander(QStringLiteral("Restituer les valeurs initiales ?")))
-        return restitution_refusee;
-    const QString copie = QStringLiteral("sauver.dat");
-    if (lire_etude(copie) != lecture_reussie)
-        return restitution_impossible;
-    nom_fichier_etude = copie;
-    return restitution_faite;
-}

@@ -14,14 +14,3 @@
 // The window then redisplays the study and offers the restore.
 int regrouper_actions(Extended x, Extended y, Extended z);
 
-enum ResultatRestitution {
-    restitution_refusee,    // No: the study stays as it is
-    restitution_faite,      // Yes: the study of "sauver.dat" is back
-    restitution_impossible, // Yes, but "sauver.dat" is missing or damaged: study unchanged
-};
-
-// The offer that ends a regroup: both regroup flags cleared, then "Restituer
-// les valeurs initiales ?". Yes reads "sauver.dat" back and names the study
-// after it; the window then re-derives the texts, rewrites "memo" and
-// redisplays (or says that the snapshot could not be read).
-ResultatRestitution restituer_valeurs_initiales(QuestionsUtilisateur &questions);

@@ -52,8 +52,17 @@ Extended angle_plan(Extended a, Extended c)
 
 void norme_angles(Vecteur v)
 {
-    const Extended a = v.a, b = v.b, c = v.c;
-    v.n = std::sqrt(a * a + b * b + c * c);
+    Extended a = v.a, b = v.b, c = v.c;
+    // Components whose squares overflow are scaled by a power of two (exact,
+    // the angles do not change) so that the length stays finite.
+    int echelle = 0;
+    if (!std::isfinite(a * a + b * b + c * c)) {
+        echelle = std::ilogb(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
+        a = std::ldexp(a, -echelle);
+        b = std::ldexp(b, -echelle);
+        c = std::ldexp(c, -echelle);
+    }
+    v.n = std::ldexp(std::sqrt(a * a + b * b + c * c), echelle);
     if (v.n == 0) {
         v.teta = 0;
         v.phi = 0;
@@ -133,6 +142,14 @@ Extended teta_convention(const Vecteur &v)
     return v.n < 0 ? angle_plan(-v.a, -v.c) : angle_plan(v.a, v.c);
 }
 
+// teta and phi on the same side of 180, as the convention wants: 360 - phi
+// has the same cosine and the same |sine|, so the vector does not change.
+void ranger_phi(Vecteur v)
+{
+    if ((v.teta > 180) != (v.phi > 180))
+        v.phi = 360 - v.phi;
+}
+
 bool completer_par_a(Vecteur v, bool &garde)
 {
     if (completer_cas_nuls(v)) {
@@ -149,6 +166,7 @@ bool completer_par_a(Vecteur v, bool &garde)
     v.c = s * std::cos(en_radians(teta));
     v.b = v.n * std::cos(p);
     v.teta = teta_convention(v);
+    ranger_phi(v);
     return true;
 }
 
@@ -168,6 +186,7 @@ bool completer_par_c(Vecteur v, bool &garde)
     v.a = s * std::sin(en_radians(teta));
     v.b = v.n * std::cos(p);
     v.teta = teta_convention(v);
+    ranger_phi(v);
     return true;
 }
 

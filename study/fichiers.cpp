@@ -279,6 +279,8 @@ void ecrire_fichier(const QString &nom, const QByteArray &contenu)
         return;
     }
     QSaveFile f(nom);
+    // A writable file in a folder where nothing can be created is still saved.
+    f.setDirectWriteFallback(true);
     errno = 0;
     if (!f.open(QIODevice::WriteOnly)) {
         const int e = errno;

@@ -235,8 +235,12 @@ void verifier_completion(const Famille &f, const Completion &k, bool par_le_prem
     EXPECT_TRUE(garde) << nom;
     EXPECT_EQ(donnee, k.donnee) << nom;
     EXPECT_EQ(*f.n, k.n) << nom;
-    EXPECT_EQ(*f.phi, k.phi) << nom;
+    // phi keeps its cosine and |sine| and goes to teta's side of 180.
+    EXPECT_TRUE(*f.phi == k.phi || *f.phi == 360 - k.phi) << nom;
     EXPECT_NEAR(*f.teta, k.teta, tol_angle) << nom;
+    if (k.phi != 0 && k.phi != 180 && k.n != 0) {
+        EXPECT_EQ(*f.teta > 180, *f.phi > 180) << nom;
+    }
     EXPECT_NEAR(autre, k.autre, tol_longueur) << nom;
     EXPECT_NEAR(*f.b, k.b, tol_longueur) << nom;
 
@@ -344,6 +348,29 @@ TEST_F(Conversions, RapportAuDelaDeUnParArrondiBorne)
             ASSERT_TRUE(k.par_le_premier ? f.par_a() : f.par_c()) << nom;
             EXPECT_NEAR(*f.teta, k.teta, tol_angle) << nom;
             EXPECT_LT(std::fabs(k.par_le_premier ? *f.c : *f.a), 1e-15L) << nom;
+        }
+}
+
+TEST_F(Conversions, GrandesComposantesSansDebordement)
+{
+    // Components whose squares overflow the extended range still give their
+    // length and angles (python3 with mpmath), never an infinite length.
+    const Polaire cas[] = {
+        {3e3000L, 4e3000L, 0, 5e3000L, 90.0L, 36.8698976458440212969L},
+        {-6e4000L, 0, 8e4000L, 1e4001L, 323.130102354155978703L, 270.0L},
+        {3e3000L, -12e3000L, 4e3000L, 13e3000L, 36.8698976458440212969L, 157.380135051959573827L},
+    };
+    for (const Famille &f : familles)
+        for (const Polaire &v : cas) {
+            remplir(f, 99);
+            *f.a = v.a;
+            *f.b = v.b;
+            *f.c = v.c;
+            f.norme_angles();
+            ASSERT_TRUE(std::isfinite(*f.n)) << f.nom;
+            EXPECT_NEAR(*f.n / v.n, 1.0L, 1e-17L) << f.nom;
+            EXPECT_NEAR(*f.teta, v.teta, tol_angle) << f.nom;
+            EXPECT_NEAR(*f.phi, v.phi, tol_angle) << f.nom;
         }
 }
 

@@ -175,6 +175,7 @@ TEST_F(Accueil, QuitterFermeDAbordLeAPropos)
 TEST_F(Accueil, OuvertureAnnuleeLaissePageDAccueil)
 {
     // No study file named: the welcome screen stays.
+    scenario.annuler_fichier();
     cliquer(f().BitBtn6);
     EXPECT_TRUE(f().BitBtn5->isVisible());
     EXPECT_TRUE(f().Panel8->isVisible());

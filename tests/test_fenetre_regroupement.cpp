@@ -144,11 +144,12 @@ TEST_F(Regroupement, EnsembleEnUnAutrePoint)
     EXPECT_FALSE(Form1->symboles_composantes[2]->isHidden());
 }
 
-// Yes brings back the study as it was when "Regrouper" was chosen, under the
-// name of the snapshot.
+// Yes brings back the study as it was when "Regrouper" was chosen, under its
+// own name (never the snapshot's, which the next regroup rewrites).
 TEST_F(Regroupement, Restitution)
 {
     quatre_actions();
+    const QString nom_avant = nom_fichier_etude;
     regrouper();
     valider_choix();
     scenario->repondre(TReponse::oui);
@@ -163,7 +164,7 @@ TEST_F(Regroupement, Restitution)
     attendre_composantes(3, {"0", "YC", "0", "0", "0", "0"});
     attendre_composantes(4, {"0", "-30", "0", "0", "0", "20"});
     EXPECT_TRUE(inconnue_Y[3]);
-    EXPECT_EQ(nom_fichier_etude, QStringLiteral("sauver.dat"));
+    EXPECT_EQ(nom_fichier_etude, nom_avant);
     EXPECT_EQ(fiches(QStringLiteral("memo")).size(), 5u);
     EXPECT_FALSE(Form1->choix_en_cours());
 }
@@ -178,8 +179,9 @@ TEST_F(Regroupement, RestitutionSansCopieLisible)
     QFile::remove(QStringLiteral("sauver.dat"));
     scenario->repondre(TReponse::oui).ok();
     valider_choix();
-    EXPECT_EQ(scenario->textes(), QStringList({QStringLiteral("Restituer les valeurs initiales ?"),
-                                               QStringLiteral("Fichier non conforme ou endommagé")}));
+    EXPECT_EQ(scenario->textes(),
+              QStringList({QStringLiteral("Restituer les valeurs initiales ?"),
+                           QStringLiteral("Le fichier \"sauver.dat\" ne peut pas être lu : il n'existe pas")}));
     EXPECT_EQ(nb_actions, 2);
     EXPECT_NE(nom_fichier_etude, QStringLiteral("sauver.dat"));
     EXPECT_FALSE(Form1->choix_en_cours());

@@ -1,0 +1,59 @@
+#include "ouverture.h"
+
+#include <QFileInfo>
+
+namespace {
+constexpr qint64 taille_etude_maxi = qint64(nb_fiches_maxi) * taille_fiche_action;
+}
+
+EtudeLue lire_fichier_etude(const QString &nom)
+{
+    EtudeLue e;
+    QByteArray contenu;
+    e.code = lire_fichier(nom, taille_etude_maxi, contenu);
+    if (e.code != 0) {
+        e.resultat = fichier_illisible;
+        return e;
+    }
+    if (!decoder_etude(contenu, e.fiches)) {
+        e.fiches.clear();
+        e.resultat = fichier_endommage;
+        return e;
+    }
+    e.resultat = lecture_reussie;
+    return e;
+}
+
+void charger_etude_lue(const EtudeLue &etude)
+{
+    if (etude.resultat != lecture_reussie || etude.fiches.empty())
+        return;
+    const int n = int(etude.fiches.size());
+    for (int r = 0; r < n && r < nb_emplacements; ++r)
+        charger_emplacement(r, etude.fiches[std::size_t(r)]);
+    nb_actions = std::uint8_t(n - 1);
+}
+
+QString nom_avec_extension(const QString &nom)
+{
+    if (nom.isEmpty() || !QFileInfo(nom).suffix().isEmpty())
+        return nom;
+    return nom + QStringLiteral(".dat");
+}
+
+QString legende_operation_impossible() { return QStringLiteral(" Opération impossible "); }
+
+QString texte_fichier_endommage() { return QStringLiteral("Fichier non conforme ou endommagé"); }
+
+QString texte_fichier_illisible(const QString &nom, int code)
+{
+    QString cause;
+    switch (code) {
+    case es_fichier_introuvable: cause = QStringLiteral("il n'existe pas"); break;
+    case es_chemin_introuvable: cause = QStringLiteral("son dossier n'existe pas"); break;
+    case es_acces_refuse: cause = QStringLiteral("accès refusé"); break;
+    default: cause = QStringLiteral("erreur de lecture %1").arg(code); break;
+    }
+    return QStringLiteral("Le fichier \"%1\" ne peut pas être lu : %2")
+        .arg(QFileInfo(nom).fileName(), cause);
+}

@@ -1,0 +1,30 @@
+// Opening a study file: the file is read whole and decoded first, so that a
+// file that is missing, unreadable or damaged changes nothing of the study in
+// memory, of its display or of "memo"; only then is the study reset and the
+// file's records put in the tables.
+#pragma once
+
+#include "study/fichiers.h"
+
+#include <QString>
+#include <vector>
+
+struct EtudeLue {
+    ResultatLecture resultat = fichier_illisible;
+    int code = 0;                      // run-time code when unreadable
+    std::vector<TFicheAction> fiches;  // record r for slot r, when read
+};
+
+EtudeLue lire_fichier_etude(const QString &nom);
+// Slots 0..n-1 from the n records and nb_actions = n - 1; the other slots keep
+// what they held.
+void charger_etude_lue(const EtudeLue &etude);
+
+// The dialogs' default extension: a chosen name without one gets ".dat".
+QString nom_avec_extension(const QString &nom);
+
+// The messages of a refused file, under one caption.
+QString legende_operation_impossible();
+QString texte_fichier_endommage();
+// Says why: missing, its folder missing, access refused, other read error.
+QString texte_fichier_illisible(const QString &nom, int code);

@@ -1,0 +1,209 @@
+// The rescaling commands of "  Changer  " on a study opened from a file, driven
+// through the menus and the units panel: each command from each unit, with
+// the true ratio of its step (10 between mm and cm or N and daN, 100 between
+// cm and m or daN and KN), what scales and what does not (unknowns, angles,
+// norms not given, the moment with both units), the radio groups, the end of
+// a range; and every text rewritten by the precision menu. Expected values and
+// texts worked out by hand.
+#include "etude_de_test.h"
+
+#include <cmath>
+
+using namespace simulation;
+using namespace etude_de_test;
+using dialogues::TForme;
+
+namespace {
+
+struct UnitesFenetre : Programme {
+    void SetUp() override
+    {
+        Programme::SetUp();
+        ouvrir_deux_actions();   // in mm and N
+    }
+};
+
+struct Etape {
+    const char *commande;
+    int groupe;   // the group's item after the command
+    bool fin_de_gamme;
+    // lengths: A x, B z, B OM; forces: A X, B Y, B normeR; both: B L (and normeM)
+    Extended v1, v2, v3, L;
+    const char *t1, *t2, *t3, *tL;
+};
+
+void verifier_proche(Extended v, Extended attendu, const char *quoi)
+{
+    EXPECT_LE(std::fabs(v - attendu), 1e-12L * std::fabs(attendu)) << quoi << " " << double(v);
+}
+
+void parcourir(UnitesFenetre &u, TGroupeRadio *groupe, bool longueurs, const std::vector<Etape> &etapes)
+{
+    const auto a_garder = textes_action;
+    for (const Etape &e : etapes) {
+        SCOPED_TRACE(testing::Message() << e.commande << " -> " << e.t1);
+        const auto textes_avant = textes_action;
+        const auto valeurs_avant = valeurs_action;
+        u.scenario.vider();
+        if (e.fin_de_gamme)
+            u.scenario.ok();
+        ASSERT_TRUE(u.f().findChild<TElementMenu *>(QLatin1String(e.commande))->cliquer());
+        EXPECT_EQ(groupe->index(), e.groupe);
+        if (e.fin_de_gamme) {
+            ASSERT_EQ(u.scenario.demandes().size(), 1);
+            EXPECT_EQ(u.scenario.demandes()[0].legende, QStringLiteral(" Changement d'unité impossible "));
+            EXPECT_EQ(textes_action, textes_avant);
+            EXPECT_EQ(valeurs_action, valeurs_avant);
+            continue;
+        }
+        EXPECT_TRUE(u.scenario.demandes().isEmpty());
+        const TGrandeur g1 = longueurs ? grx : grX;
+        const TGrandeur g2 = longueurs ? grz : grY;
+        const TGrandeur g3 = longueurs ? grOM : grNormeR;
+        verifier_proche(valeurs_action[1][g1], e.v1, "1");
+        verifier_proche(valeurs_action[2][g2], e.v2, "2");
+        verifier_proche(valeurs_action[2][g3], e.v3, "3");
+        verifier_proche(valeurs_action[2][grL], e.L, "L");
+        verifier_proche(valeurs_action[2][grNormeM], e.L, "normeM");
+        EXPECT_EQ(textes_action[1][g1], QString::fromUtf8(e.t1));
+        EXPECT_EQ(textes_action[2][g2], QString::fromUtf8(e.t2));
+        EXPECT_EQ(textes_action[2][g3], QString::fromUtf8(e.t3));
+        EXPECT_EQ(textes_action[2][grL], QString::fromUtf8(e.tL));
+        EXPECT_EQ(textes_action[2][grNormeM], QString::fromUtf8(e.tL));
+        // What the step leaves: the other range, the unknowns, the angles and
+        // the norms that were not given.
+        const std::vector<TGrandeur> autres =
+            longueurs ? std::vector<TGrandeur>{grX, grY, grZ, grNormeR}
+                      : std::vector<TGrandeur>{grx, gry, grz, grOM};
+        for (int k = 1; k <= 2; ++k) {
+            for (TGrandeur g : autres)
+                EXPECT_EQ(textes_action[k][g], a_garder[k][g]) << k << " " << g;
+            for (TGrandeur g : {grTeta, grPhi, grTetaR, grPhiR, grTetaM, grPhiM})
+                EXPECT_EQ(textes_action[k][g], a_garder[k][g]) << k << " " << g;
+        }
+        EXPECT_EQ(textes_action[1][grY], QLatin1String("YA"));
+        EXPECT_EQ(textes_action[1][grN], QLatin1String("NA"));
+        EXPECT_TRUE(textes_action[1][grNormeR].isEmpty());
+        EXPECT_TRUE(textes_action[1][grNormeM].isEmpty());
+        // The units panel waits for "Valider", the symbols hidden.
+        EXPECT_TRUE(u.f().Panel8->isVisible());
+        EXPECT_TRUE(u.f().BitBtn1->isVisible());
+        EXPECT_FALSE(u.f().symboles_composantes[1]->isVisible());
+        EXPECT_FALSE(u.f().symboles_bilan[2]->isVisible());
+        EXPECT_TRUE(mise_a_jour_auto);
+    }
+}
+
+TEST_F(UnitesFenetre, LongueursDuMmAuMEtRetour)
+{
+    parcourir(*this, f().RadioGroup1, true, {
+        // A x 250, B z -50, B OM 111,8034, B L and normeM 1000
+        {"distancesur10", 1, false, 25, -5, 11.18034L, 100, "25", "-5", "11,18", "100"},           // mm -> cm
+        {"distancesur10", 2, false, 0.25L, -0.05L, 0.1118034L, 1, "0,25", "-0,05", "0,11", "1"},   // cm -> m
+        {"distancesur10", 2, true, 0, 0, 0, 0, "", "", "", ""},                                   // no larger
+        {"distancepar10", 1, false, 25, -5, 11.18034L, 100, "25", "-5", "11,18", "100"},           // m -> cm
+        {"distancepar10", 0, false, 250, -50, 111.8034L, 1000, "250", "-50", "111,8", "1000"},     // cm -> mm
+        {"distancepar10", 0, true, 0, 0, 0, 0, "", "", "", ""},                                   // no smaller
+    });
+    EXPECT_EQ(f().RadioGroup2->index(), 0);
+}
+
+TEST_F(UnitesFenetre, ForcesDuNAuKNEtRetour)
+{
+    parcourir(*this, f().RadioGroup2, false, {
+        // A X 12,345, B Y -1000,5, B normeR 1000,5, B L and normeM 1000
+        {"forcesur10", 1, false, 1.2345L, -100.05L, 100.05L, 100, "1,23", "-100,05", "100,05", "100"},  // N -> daN
+        {"forcesur10", 2, false, 0.012345L, -1.0005L, 1.0005L, 1, "0,012", "-1", "1", "1"},             // daN -> KN
+        {"forcesur10", 2, true, 0, 0, 0, 0, "", "", "", ""},
+        {"forcepar10", 1, false, 1.2345L, -100.05L, 100.05L, 100, "1,23", "-100,05", "100,05", "100"},  // KN -> daN
+        {"forcepar10", 0, false, 12.345L, -1000.5L, 1000.5L, 1000, "12,35", "-1000,5", "1000,5", "1000"},
+        {"forcepar10", 0, true, 0, 0, 0, 0, "", "", "", ""},
+    });
+    EXPECT_EQ(f().RadioGroup1->index(), 0);
+}
+
+TEST_F(UnitesFenetre, ValiderPrendLUniteDesValeursEtRedessine)
+{
+    ASSERT_TRUE(f().distancesur10->cliquer());
+    ASSERT_TRUE(f().forcesur10->cliquer());
+    f().grab().save(QStringLiteral("/tmp/kinovar_unites_en_attente.png"));
+    // While the values wait, their groups stay on their units.
+    EXPECT_TRUE(f().RadioGroup1->cliquer(0));
+    EXPECT_EQ(f().RadioGroup1->index(), 1);
+    EXPECT_TRUE(f().RadioGroup2->cliquer(2));
+    EXPECT_EQ(f().RadioGroup2->index(), 1);
+    cliquer(f().BitBtn1);
+    EXPECT_FALSE(f().Panel8->isVisible());
+    EXPECT_FALSE(mise_a_jour_auto);
+    EXPECT_EQ(unite_longueur, QLatin1String("cm"));
+    EXPECT_EQ(unite_force, QLatin1String("daN"));
+    EXPECT_TRUE(symboles_visibles());
+    f().grab().save(QStringLiteral("/tmp/kinovar_unites_validees.png"));
+    // "memo" holds the rescaled study: B's L 1000 N.mm is 10 daN.cm.
+    std::vector<TFicheAction> fiches;
+    ASSERT_TRUE(decoder_etude(lire_octets(QStringLiteral("memo")), fiches));
+    ASSERT_EQ(fiches.size(), 3u);
+    EXPECT_EQ(fiches[2].textes[12], QLatin1String("10"));   // pair 12 is L
+    EXPECT_EQ(fiches[2].valeurs[12], 10);
+    EXPECT_EQ(fiches[1].textes[0], QLatin1String("25"));    // A's x 250 mm
+
+    // The next command steps from the unit now in force: cm -> m, by 100.
+    ASSERT_TRUE(f().distancesur10->cliquer());
+    EXPECT_EQ(f().RadioGroup1->index(), 2);
+    EXPECT_EQ(valeurs_action[1][grx], 0.25L);
+    cliquer(f().BitBtn1);
+    EXPECT_EQ(unite_longueur, QLatin1String("m"));
+    // At the end of the range nothing changes and no panel is offered.
+    scenario.ok();
+    ASSERT_TRUE(f().distancesur10->cliquer());
+    EXPECT_EQ(scenario.demandes().last().texte,
+              QStringLiteral("Pas d'unité de longueur plus grande que le m : les valeurs restent en m"));
+    EXPECT_FALSE(f().Panel8->isVisible());
+    EXPECT_TRUE(symboles_visibles());
+    EXPECT_EQ(valeurs_action[1][grx], 0.25L);
+}
+
+TEST_F(UnitesFenetre, UneToucheNeFermePasLePanneauEnAttente)
+{
+    ASSERT_TRUE(f().forcesur10->cliquer());
+    QChar c(u'a');
+    f().FormKeyPress(c);
+    EXPECT_TRUE(f().Panel8->isVisible());
+    cliquer(f().BitBtn1);
+    EXPECT_EQ(unite_force, QLatin1String("daN"));
+}
+
+// Every text at each precision of the menu; norms and angles not given stay
+// empty, unknowns keep their names.
+TEST_F(UnitesFenetre, PrecisionsDuMenu)
+{
+    struct Cas {
+        const char *menu;
+        const char *X, *OM, *phi, *Y;
+    };
+    const Cas cas[] = {
+        {"ch1", "12,3", "111,8", "63,4", "-1000,5"},
+        {"ch2", "12,35", "111,8", "63,43", "-1000,5"},
+        {"ch3", "12,345", "111,803", "63,435", "-1000,5"},
+        {"ch4", "12,345", "111,8034", "63,4349", "-1000,5"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.menu);
+        ASSERT_TRUE(f().findChild<TElementMenu *>(QLatin1String(c.menu))->cliquer());
+        EXPECT_EQ(textes_action[1][grX], QLatin1String(c.X));
+        EXPECT_EQ(textes_action[2][grOM], QLatin1String(c.OM));
+        EXPECT_EQ(textes_action[2][grPhi], QLatin1String(c.phi));
+        EXPECT_EQ(textes_action[2][grY], QLatin1String(c.Y));
+        EXPECT_EQ(textes_action[1][grY], QLatin1String("YA"));
+        for (TGrandeur g : {grNormeR, grTetaR, grPhiR, grNormeM, grTetaM, grPhiM})
+            EXPECT_TRUE(textes_action[1][g].isEmpty()) << g;
+        EXPECT_EQ(textes_action[2][grNormeR], QLatin1String("1000,5"));
+        EXPECT_FALSE(mise_a_jour_auto);
+        EXPECT_TRUE(symboles_visibles());
+        std::vector<TFicheAction> fiches;
+        ASSERT_TRUE(decoder_etude(lire_octets(QStringLiteral("memo")), fiches));
+        EXPECT_EQ(fiches[1].textes[6], QLatin1String(c.X));   // pair 6 is X
+    }
+}
+
+} // namespace
