@@ -8,6 +8,7 @@
 #include "mainwindow/Unit1.h"
 #include "study/affichage.h"
 #include "study/fichiers.h"
+#include "study/unites.h"
 
 #include <cmath>
 
@@ -165,7 +166,17 @@ void TForm2::changer_echelle(bool longueurs, bool diviser)
         else
             diviser ? Form1->forcesur10Click() : Form1->forcepar10Click();
         ecrire_memo();
-        if (k_ref != 0) {
+        if (k_ref == 0) {
+            // No stored number to tell: the step of the unit in force.
+            const TGenreUnite genre = longueurs ? genre_longueur : genre_force;
+            const int i = indice_unite(genre, longueurs ? unite_longueur : unite_force);
+            if (i >= 0) {
+                const PasUnite pas =
+                    pas_unite(genre, i, diviser ? vers_unite_plus_grande : vers_unite_plus_petite);
+                multiple = !pas.possible || pas.division ? 1 : pas.rapport;
+                diviseur = pas.possible && pas.division ? pas.rapport : 1;
+            }
+        } else {
             const Extended r = valeurs_action[k_ref][g_ref] / avant;
             auto entier_proche = [](Extended v) {
                 const Extended e = std::nearbyint(v);

@@ -188,28 +188,45 @@ TEST_F(Menus, NormeNonDonneeResteVide)
     EXPECT_EQ(valeur_paire(memo(), 1, 15), 0.0L);
 }
 
-// In modify mode the main window rescales the study; the user's entries are
-// finished first and follow the study by the same factor, and "memo" is
-// rewritten at once.
+// In modify mode the main window rescales the study (from mm to cm, a ratio
+// of 10); the user's entries are finished first and follow the study by the
+// same ratio, and "memo" is rewritten at once.
 TEST_F(Menus, EchelleEnModification)
 {
+    ASSERT_EQ(unite_longueur, QStringLiteral("mm"));
     etude({{"A", "A", {"50", "0", "0", "XA", "7", "ZA", "LA", "0", "NA"}},
            {"B", "B", {"20", "2", "3", "1", "2", "3", "LB", "MB", "NB"}}});
     ouvrir_action(1);
     taper(f()->Xpt, QStringLiteral("40"));
+    saisir(f()->Mxt, QStringLiteral("300"));
+    taper(f()->Mzt, QStringLiteral("12"));
     QFile(QStringLiteral("memo")).remove();
-    const Extended avant = valeurs_action[2][grx];
     f()->distance2sur10->cliquer();
-    const Extended rapport = valeurs_action[2][grx] / avant;
-    EXPECT_EQ(saisie_x, 40 * rapport);
+    // The study, stored action included.
+    EXPECT_EQ(valeurs_action[2][grx], 2.0L);
+    EXPECT_EQ(textes_action[2][grx], QStringLiteral("2"));
+    EXPECT_EQ(valeurs_action[1][grx], 5.0L);
+    EXPECT_TRUE(Form1->Panel8->isVisible());
+    // The entries being edited, Mzt's finished before.
+    EXPECT_EQ(saisie_x, 4.0L);
+    EXPECT_EQ(tx(f()->Xpt), QStringLiteral("4"));
+    EXPECT_EQ(tx(f()->Mxt), QStringLiteral("30"));
+    EXPECT_EQ(tx(f()->Mzt), QStringLiteral("1,2"));
+    EXPECT_EQ(saisie_N, 1.2L);
     EXPECT_FALSE(mise_a_jour_auto);
     EXPECT_TRUE(f()->isVisible());
     EXPECT_TRUE(modification_action);
-    // "memo" mirrors the tables again.
+    // "memo" mirrors the rescaled tables.
     const QByteArray b = memo();
     ASSERT_EQ(b.size(), 3 * 1112);
-    EXPECT_EQ(valeur_paire(b, 2, 0), valeurs_action[2][grx]);
+    EXPECT_EQ(valeur_paire(b, 2, 0), 2.0L);
+    EXPECT_EQ(texte_paire(b, 2, 0), QStringLiteral("2"));
     EXPECT_EQ(texte_paire(b, 1, 6), QStringLiteral("XA"));
+    // Validated, the action keeps the user's rescaled entries.
+    valider();
+    EXPECT_EQ(textes_action[1][grx], QStringLiteral("4"));
+    EXPECT_EQ(valeurs_action[1][grx], 4.0L);
+    EXPECT_EQ(textes_action[1][grL], QStringLiteral("30"));
 }
 
 } // namespace
