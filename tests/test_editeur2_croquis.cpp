@@ -60,6 +60,9 @@ TEST_F(Croquis, SchemaConfiguration1)
     EXPECT_GT(compte(337, 355, 347, 368, clBlue), 0);
     // The caption "< 180°  --->" in blue under the diagram.
     EXPECT_GT(compte(220, 400, 260, 413, clBlue), 0);
+    // The arrow between the two solids, right of x = 255: from (260, 135).
+    EXPECT_EQ(px(265, 135), clBlack);
+    EXPECT_EQ(px(10, 135), clWhite);
     // The legend of phi in violet, " = ( Oy , OM )".
     EXPECT_GT(compte(360, 245, 420, 258, 0xD200D2), 0);
     sauver("editeur2_schema_1");
@@ -192,6 +195,31 @@ TEST_F(Croquis, ClicDroitEtImageDuSelecteur)
     EXPECT_EQ(configuration_schema, (avant + 1) % 6);
     EXPECT_EQ(f()->Image2->image(), selecteur);
     EXPECT_EQ(px(350, 320), clBlack);
+}
+
+// The editor as the user sees it with a whole action typed in.
+TEST_F(Croquis, EditeurAvecUneActionEntiere)
+{
+    saisir(f()->localisation, QStringLiteral("b"));
+    saisir(f()->dequoi, QStringLiteral("sol"));
+    saisir(f()->surquoi, QStringLiteral("poutre"));
+    saisir(f()->pointr, QStringLiteral("b"));
+    saisir(f()->Xpt, QStringLiteral("120"));
+    saisir(f()->Ypt, QStringLiteral("40"));
+    saisir(f()->Zpt, QStringLiteral("-30"));
+    saisir(f()->RXT, QString());
+    saisir(f()->RYT, QStringLiteral("250"));
+    saisir(f()->Rzt, QStringLiteral("-80"));
+    saisir(f()->OMMt, QStringLiteral("1500"));
+    saisir(f()->tetamt, QStringLiteral("30"));
+    saisir(f()->phimt, QStringLiteral("60"));
+    saisir(f()->commentaire, QStringLiteral("appui du sol en B"));
+    EXPECT_EQ(f()->RXT->text(), QStringLiteral("XB"));
+    EXPECT_EQ(f()->Mxt->text(), QStringLiteral("649,52"));
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+    simulation::cliquer(f()->Panel1, QPoint(100, 230));
+    QApplication::processEvents();
+    f()->grab().save(QStringLiteral("/tmp/editeur2_action.png"));
 }
 
 } // namespace

@@ -77,6 +77,26 @@ TEST_F(Menus, PrecisionFinitLaSaisie)
     EXPECT_EQ(focus(), f()->Xpt);
 }
 
+// ... and stops when that entry was refused.
+TEST_F(Menus, PrecisionArreteSurUnRefus)
+{
+    nouvelle_action();
+    saisir(f()->Xpt, QStringLiteral("12,345"));
+    taper(f()->phiRt, QStringLiteral("400"));
+    f()->ch13->cliquer();
+    EXPECT_EQ(textes(), QStringList{QStringLiteral("Elle doit être inférieure à 360°")});
+    EXPECT_EQ(precision_affichage, 1);
+    EXPECT_TRUE(f()->ch12->checked());
+    EXPECT_EQ(tx(f()->Xpt), QStringLiteral("12,35"));
+    EXPECT_EQ(focus(), f()->phiRt);
+    // The same for a rescaling.
+    scenario.vider();
+    taper(f()->phiRt, QStringLiteral("400"));
+    f()->distance2sur10->cliquer();
+    EXPECT_EQ(textes(), QStringList{QStringLiteral("Elle doit être inférieure à 360°")});
+    EXPECT_EQ(saisie_x, 12.345L);
+}
+
 // In modify mode the fields show what the user entered, not the stored action;
 // the stored texts follow the new precision, and "memo" with them.
 TEST_F(Menus, PrecisionEnModificationDepuisLaSaisie)

@@ -380,19 +380,27 @@ TEST_F(Validation, MenuValiderFinitLaSaisie)
     EXPECT_FALSE(f()->isVisible());
 }
 
-// ... and stops when leaving that field raised a refusal.
-TEST_F(Validation, MenuValiderArreteSurUnRefus)
+// ... and stops when leaving that field raised a refusal, as the button does.
+TEST_F(Validation, ValiderArreteSurUnRefus)
 {
-    nouvelle_etude();
-    identifier("a", "a", "1", "2", "3");
-    composantes();
-    taper(f()->tetaRt, QStringLiteral("400"));
-    f()->Valider1->cliquer();
-    EXPECT_EQ(textes(), QStringList{QStringLiteral("Elle doit être inférieure à 360°")});
-    EXPECT_TRUE(f()->isVisible());
-    EXPECT_EQ(focus(), f()->tetaRt);
-    EXPECT_EQ(nb_actions, 0);
-    EXPECT_EQ(memo().size(), 1112);
+    for (bool menu : {true, false}) {
+        SCOPED_TRACE(menu ? "menu" : "bouton");
+        nouvelle_etude();
+        identifier("a", "a", "1", "2", "3");
+        composantes();
+        taper(f()->tetaRt, QStringLiteral("400"));
+        scenario.vider();
+        if (menu)
+            f()->Valider1->cliquer();
+        else
+            valider();
+        EXPECT_EQ(textes(), QStringList{QStringLiteral("Elle doit être inférieure à 360°")});
+        EXPECT_TRUE(f()->isVisible());
+        EXPECT_EQ(focus(), f()->tetaRt);
+        EXPECT_EQ(nb_actions, 0);
+        EXPECT_EQ(memo().size(), 1112);
+        f()->Quitter1->cliquer();
+    }
 }
 
 // A point at the origin names the origin once the action is stored.
