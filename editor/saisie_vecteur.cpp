@@ -210,49 +210,51 @@ bool SaisieVecteur::completer_par(bool par_a)
 
 void SaisieVecteur::norme_exit()
 {
-    if (saisie_modifiee) {
-        [&] {
-            if (est(c_.n, "-"))
-                ecrire(c_.n, QStringLiteral("0"));
-            const bool phi_donne = rempli(c_.phi);
-            const Extended phi_avant = v_.phi;
-            if (rempli(c_.n))
-                relire(c_.n, v_.n);
-            if (rempli(c_.n) && rempli(c_.teta) && rempli(c_.phi)) {
-                conv_.composantes();
-                afficher_composantes({0, 1, 2});
-            }
-            if (rempli(c_.n) && rempli(c_.phi) && !rempli(c_.teta))
-                b_par_norme_phi();
-            if (rempli(c_.b) && !commence_par_lettre(1) && rempli(c_.n) && !est(c_.n, "0")) {
-                Extended p;
-                if (!angle_par_cosinus(v_.b, v_.n, p)) {
-                    // |b| above the norm.
-                    incompatible(c_.n);
-                    return;
-                }
-                // phi stays on the side of 180 that teta (or the phi given) has.
-                const bool au_dela =
-                    rempli(c_.teta) ? v_.teta > 180 : (phi_donne && phi_avant > 180);
-                v_.phi = au_dela && p != 0 ? 360 - p : p;
-                afficher_champ(c_.phi, v_.phi);
-            }
-            if (!completer_par(true) || !completer_par(false)) {
-                incompatible(c_.n);
-                return;
-            }
-            if (rempli(c_.n) && v_.n == 0) {
-                for (TEdit *e : {c_.a, c_.b, c_.c, c_.n})
-                    ecrire(e, QStringLiteral("0"));
-                v_.a = v_.b = v_.c = v_.teta = v_.phi = 0;
-                ecrire(c_.teta, QStringLiteral("0"));
-                ecrire(c_.phi, QStringLiteral("0"));
-            }
-        }();
-    }
+    if (saisie_modifiee)
+        norme_sortie_modifiee();
     saisie_modifiee = false;
     if (!moment_ && !rempli(c_.n))
         v_.n = 0;
+}
+
+void SaisieVecteur::norme_sortie_modifiee()
+{
+    if (est(c_.n, "-"))
+        ecrire(c_.n, QStringLiteral("0"));
+    const bool phi_donne = rempli(c_.phi);
+    const Extended phi_avant = v_.phi;
+    if (rempli(c_.n))
+        relire(c_.n, v_.n);
+    if (rempli(c_.n) && rempli(c_.teta) && rempli(c_.phi)) {
+        conv_.composantes();
+        afficher_composantes({0, 1, 2});
+    }
+    if (rempli(c_.n) && rempli(c_.phi) && !rempli(c_.teta))
+        b_par_norme_phi();
+    if (rempli(c_.b) && !commence_par_lettre(1) && rempli(c_.n) && !est(c_.n, "0")) {
+        Extended p;
+        if (!angle_par_cosinus(v_.b, v_.n, p)) {
+            // |b| above the norm.
+            incompatible(c_.n);
+            return;
+        }
+        // phi stays on the side of 180 that teta (or the phi given) has.
+        const bool au_dela =
+            rempli(c_.teta) ? v_.teta > 180 : (phi_donne && phi_avant > 180);
+        v_.phi = au_dela && p != 0 ? 360 - p : p;
+        afficher_champ(c_.phi, v_.phi);
+    }
+    if (!completer_par(true) || !completer_par(false)) {
+        incompatible(c_.n);
+        return;
+    }
+    if (rempli(c_.n) && v_.n == 0) {
+        for (TEdit *e : {c_.a, c_.b, c_.c, c_.n})
+            ecrire(e, QStringLiteral("0"));
+        v_.a = v_.b = v_.c = v_.teta = v_.phi = 0;
+        ecrire(c_.teta, QStringLiteral("0"));
+        ecrire(c_.phi, QStringLiteral("0"));
+    }
 }
 
 void SaisieVecteur::lire_angle(TEdit *champ, Extended &v)
@@ -334,45 +336,47 @@ void SaisieVecteur::teta_exit()
 
 void SaisieVecteur::phi_exit()
 {
-    if (saisie_modifiee) {
-        [&] {
-            lire_angle(c_.phi, v_.phi);
-            if (!angle_refuse(c_.phi))
-                verifier_convention(QStringLiteral("phi"));
-            if (rempli(c_.b) && rempli(c_.phi) && !rempli(c_.n) && !calculer_norme_par_b())
-                return;
-            if (rempli(c_.n) && rempli(c_.teta) && rempli(c_.phi)) {
-                conv_.composantes();
-                afficher_composantes({0, 1, 2});
-            }
-            if (!completer_par(true) || !completer_par(false)) {
-                incompatible(c_.phi);
-                return;
-            }
-            if (rempli(c_.n) && rempli(c_.phi) && !rempli(c_.teta))
-                b_par_norme_phi();
-            if (est(c_.phi, "0") || est(c_.phi, "180")) {
-                zero(0);
-                zero(2);
-                if (!rempli(c_.b))
-                    nommer(1);
-                if (rempli(c_.teta))
-                    regle_axes_phi();
-                ecrire(c_.teta, QStringLiteral("0"));
-                v_.teta = 0;
-            }
-            if (est(c_.phi, "90") || est(c_.phi, "270")) {
-                zero(1);
-                if (!rempli(c_.a))
-                    nommer(0);
-                if (!rempli(c_.c))
-                    nommer(2);
-                if (rempli(c_.teta))
-                    regle_axes_phi();
-            }
-        }();
-    }
+    if (saisie_modifiee)
+        phi_sortie_modifiee();
     saisie_modifiee = false;
+}
+
+void SaisieVecteur::phi_sortie_modifiee()
+{
+    lire_angle(c_.phi, v_.phi);
+    if (!angle_refuse(c_.phi))
+        verifier_convention(QStringLiteral("phi"));
+    if (rempli(c_.b) && rempli(c_.phi) && !rempli(c_.n) && !calculer_norme_par_b())
+        return;
+    if (rempli(c_.n) && rempli(c_.teta) && rempli(c_.phi)) {
+        conv_.composantes();
+        afficher_composantes({0, 1, 2});
+    }
+    if (!completer_par(true) || !completer_par(false)) {
+        incompatible(c_.phi);
+        return;
+    }
+    if (rempli(c_.n) && rempli(c_.phi) && !rempli(c_.teta))
+        b_par_norme_phi();
+    if (est(c_.phi, "0") || est(c_.phi, "180")) {
+        zero(0);
+        zero(2);
+        if (!rempli(c_.b))
+            nommer(1);
+        if (rempli(c_.teta))
+            regle_axes_phi();
+        ecrire(c_.teta, QStringLiteral("0"));
+        v_.teta = 0;
+    }
+    if (est(c_.phi, "90") || est(c_.phi, "270")) {
+        zero(1);
+        if (!rempli(c_.a))
+            nommer(0);
+        if (!rempli(c_.c))
+            nommer(2);
+        if (rempli(c_.teta))
+            regle_axes_phi();
+    }
 }
 
 // ---- completions without the norm ----

@@ -92,6 +92,10 @@ private:
     void afficher_composantes(std::initializer_list<int> ordre);
     void b_par_norme_phi();
     bool completer_par(bool par_a);
+    // What leaving the norm or phi does when the entry changed; a refusal
+    // ends it early.
+    void norme_sortie_modifiee();
+    void phi_sortie_modifiee();
     void incompatible(TEdit *champ);
     // Reads the field into v and shows it again; false when it is no number
     // (the field is then emptied).
