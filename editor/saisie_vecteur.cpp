@@ -205,6 +205,8 @@ bool SaisieVecteur::completer_par(bool par_a)
         afficher_composantes({1, 0, 2});
     }
     afficher_champ(c_.teta, v_.teta);
+    // phi comes back on teta's side of 180.
+    afficher_champ(c_.phi, v_.phi);
     return true;
 }
 

@@ -175,6 +175,18 @@ TEST_F(Resultante, CompletionParX)
     EXPECT_TRUE(R_complete_par_X);
 }
 
+// A negative X gives a teta above 180: phi is shown on its side.
+TEST_F(Resultante, CompletionParXNegatif)
+{
+    saisir(f()->RXT, QStringLiteral("-1"));
+    saisir(f()->phiRt, QStringLiteral("90"));
+    saisir(f()->OMRT, QStringLiteral("2"));
+    EXPECT_EQ(tx(f()->tetaRt), QStringLiteral("330"));
+    EXPECT_EQ(tx(f()->phiRt), QStringLiteral("270"));
+    EXPECT_EQ(tx(f()->Rzt), QStringLiteral("1,73"));
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+}
+
 TEST_F(Resultante, NormeNulle)
 {
     saisir(f()->RXT, QStringLiteral("4"));
