@@ -329,6 +329,9 @@ void TForm1::refuser_point_actuel()
 
 void TForm1::reconnaitre_point_connu()
 {
+    // Only a point typed whole: the buffer may still hold an older point.
+    if (!est_nombre(xpc) || !est_nombre(ypc) || !est_nombre(zpc))
+        return;
     for (int i = 1; i <= nb_actions; ++i) {
         const QString lettre = lettre_point_reduction[i];
         if (lettre == nouveau_point2->text())

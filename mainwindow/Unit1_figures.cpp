@@ -219,7 +219,8 @@ void TForm1::croquis_point(QChar lettre, long double x, long double y, long doub
     c.Pen.Color = clBlack;
     c.Pen.Style = psSolid;
     c.Pen.Width = 1;
-    const bool rx = arrondi(x) != 0, ry = arrondi(y) != 0, rz = arrondi(z) != 0;
+    // Rounded as reals: a coordinate of 12 digits does not fit an int.
+    const bool rx = std::nearbyintl(x) != 0, ry = std::nearbyintl(y) != 0, rz = std::nearbyintl(z) != 0;
     if (rx)
         cercle(e + xs, d, 2);
     if (ry)

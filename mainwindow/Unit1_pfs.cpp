@@ -10,7 +10,6 @@
 #include "study/affichage.h"
 #include "study/variables.h"
 
-#include <QApplication>
 #include <algorithm>
 
 namespace {
@@ -46,16 +45,6 @@ void decocher(TBoutonRadio *b)
     b->setAutoExclusive(false);
     b->setChecked(false);
     b->setAutoExclusive(true);
-}
-
-// A control of the panel hidden while it had the focus keeps Qt's focus
-// though the window no longer counts it as the focused control: its first
-// click once the panel is shown again would be lost.
-void oublier_focus_cache(TFenetre &f, QWidget *panneau)
-{
-    QWidget *w = QApplication::focusWidget();
-    if (w && (w == panneau || panneau->isAncestorOf(w)) && f.controle_actif() != w)
-        w->clearFocus();
 }
 
 bool au_point_origine(int k)
@@ -133,7 +122,6 @@ void TForm1::PFSClick()
         const int hauteur = 20 * j + 110, largeur = 6 * plus_longue + 35;
         Panel9->setGeometry(std::max(790 - largeur, 530), 5, largeur, hauteur);
         BitBtn2->move(15, hauteur - 40);
-        oublier_focus_cache(*this, Panel9);
         Panel9->show();
         Panel9->raise();
         for (TElementMenu *m : menus)
@@ -189,7 +177,6 @@ void TForm1::PFSClick()
     const int hauteur = 20 * n + 110;
     Panel9->resize(6 * plus_longue + 30, hauteur);
     BitBtn2->move(15, hauteur - 40);
-    oublier_focus_cache(*this, Panel9);
     Panel9->show();
     Panel9->raise();
     for (TElementMenu *m : menus)
@@ -286,7 +273,6 @@ void TForm1::saisir_autre_point()
     nouveau_point2->show();
     Label31->set_legende(QStringLiteral("?"));
     BitBtn3->move(170, 300);
-    oublier_focus_cache(*this, BitBtn3);
     BitBtn3->show();
     focaliser(nouveau_point2);
 }

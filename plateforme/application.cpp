@@ -98,6 +98,12 @@ bool TApplication::eventFilter(QObject *o, QEvent *e)
                     f->controle_masque(w);
         }
         break;
+    case QEvent::MouseButtonPress:
+        // A click on the focused control uses it (its Exit runs when it is left).
+        if (o->isWidgetType())
+            if (TFenetre *f = fenetre_de(static_cast<QWidget *>(o)))
+                f->controle_utilise(static_cast<QWidget *>(o));
+        break;
     case QEvent::EnabledChange:
         if (o->isWidgetType()) {
             auto *w = static_cast<QWidget *>(o);

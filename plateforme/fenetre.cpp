@@ -216,11 +216,23 @@ void TFenetre::controle_masque(QWidget *w)
         actif_ = nullptr;
         oubli_recent_ = true;
     }
+    // Qt passes its focus on from a hidden control only after this, and leaves
+    // it on the hidden control when no other takes it: the control would get
+    // the keys while hidden, and once shown a click would not move Qt's focus,
+    // so the window would never record it and the click would be dropped.
+    // Pass it on now; with nowhere to go, the keys go to the window.
+    QWidget *qt = QApplication::focusWidget();
+    if (w->isHidden() && isVisible() && qt && englobe(w, qt)) {
+        focusNextPrevChild(true);
+        if (QApplication::focusWidget() == qt)
+            qt->clearFocus();
+    }
 }
 
 void TFenetre::controle_utilise(QWidget *w)
 {
-    if (actif_ == w)
+    // w may be a part of the control (an item of a radio group).
+    if (actif_ && englobe(actif_, w))
         actif_muet_ = false;
 }
 

@@ -26,6 +26,14 @@ bool action_connue_entierement(int k)
     return true;
 }
 
+// The number a display text spells (a coefficient or a known part as the
+// user sees it), or v when the text is none.
+Extended tel_qu_affiche(const QString &texte, const Extended &v)
+{
+    Extended lu;
+    return lire_nombre(texte, lu) ? lu : v;
+}
+
 // A term +c·U of a symbolic moment (no blanks).
 void terme_positif(QString &t, const Extended &c, const QString &texte_c, const QString &nom)
 {
@@ -62,7 +70,7 @@ void terme_negatif(QString &t, const Extended &d, const QString &nom)
 // −dz·Y; the known part is the buffer's sum.
 QString texte_moment(int k, TGrandeur moment, TGrandeur premier, const Extended &a,
                      const QString &texte_a, TGrandeur second, const Extended &b,
-                     const Extended &somme)
+                     const QString &texte_b, const Extended &somme)
 {
     const bool inc_moment = inconnue_par_texte(k, moment);
     const bool inc_premier = inconnue_par_texte(k, premier);
@@ -72,14 +80,18 @@ QString texte_moment(int k, TGrandeur moment, TGrandeur premier, const Extended 
     QString t;
     if (inc_moment)
         t = textes_action[k][moment];
+    // Coefficients and known part as shown: a rounding residue (1 − 1e-19,
+    // 1e-17) is neither a coefficient of its own nor a term.
     if (inc_premier)
-        terme_positif(t, a, texte_a, textes_action[k][premier]);
+        terme_positif(t, tel_qu_affiche(texte_a, a), texte_a, textes_action[k][premier]);
     if (inc_second)
-        terme_negatif(t, b, textes_action[k][second]);
-    if (somme > 0)
+        terme_negatif(t, tel_qu_affiche(texte_b, b), textes_action[k][second]);
+    const QString texte_somme = afficher_valeur(somme);
+    const Extended somme_vue = tel_qu_affiche(texte_somme, somme);
+    if (somme_vue > 0)
         t += QLatin1Char('+');
-    if (somme != 0)
-        t += afficher_valeur(somme);
+    if (somme_vue != 0)
+        t += texte_somme;
     if (t.isEmpty())
         t = QStringLiteral("0");
     return t;
@@ -152,9 +164,9 @@ ResultatTransport transporter_action(bool coordonnees_saisies)
             t11_textes[g] = texte_borne(afficher_valeur(*b));
         const QString texte_dx = afficher_valeur(dx), texte_dy = afficher_valeur(dy),
                       texte_dz = afficher_valeur(dz);
-        t11_textes[grL] = texte_borne(texte_moment(k, grL, grZ, dy, texte_dy, grY, dz, saisie_L));
-        t11_textes[grM] = texte_borne(texte_moment(k, grM, grX, dz, texte_dz, grZ, dx, saisie_M));
-        t11_textes[grN] = texte_borne(texte_moment(k, grN, grY, dx, texte_dx, grX, dy, saisie_N));
+        t11_textes[grL] = texte_borne(texte_moment(k, grL, grZ, dy, texte_dy, grY, dz, texte_dz, saisie_L));
+        t11_textes[grM] = texte_borne(texte_moment(k, grM, grX, dz, texte_dz, grZ, dx, texte_dx, saisie_M));
+        t11_textes[grN] = texte_borne(texte_moment(k, grN, grY, dx, texte_dx, grX, dy, texte_dy, saisie_N));
         v11[grL] = saisie_L;
         v11[grM] = saisie_M;
         v11[grN] = saisie_N;

@@ -126,6 +126,35 @@ TEST_F(Transport, SeuleXInconnueDeuxPlusHaut)
     EXPECT_FALSE(f()->Panel5->isVisible());
 }
 
+TEST_F(Transport, CoefficientsEtPartieConnueTelsQuAffiches)
+{
+    struct Cas {
+        const char *nom;
+        ActionEtude action;
+        const char *x, *y, *z;
+        QString L, M, N;
+    };
+    const Cas cas[] = {
+        // dy = -7,9 - (-8,9) = 1 (1 - 4e-19 in long double): L' = 1·ZA.
+        {"dy un", {"A", 0, -7.9L, 0, {"0", "0", "ZA", "0", "0", "0"}}, "0", "-8,9", "0", "ZA", "0", "0"},
+        // dy = -0,3, dz = -0,7: L' = 0,9 - 0,3·3 + 0,7·YA = 0,7YA (0,9 - 0,9 leaves
+        // a residue in long double); M' = -0,7·1; N' = 0,3·1, "+" before it as
+        // the known part always has.
+        {"residu", {"A", 0, 0.1L, 0, {"1", "YA", "3", "0,9", "0", "0"}}, "0", "0,4", "0,7", "0,7YA", "-0,7",
+         "+0,3"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        poser_etude({c.action});
+        deplacer(QStringLiteral("b"), QString::fromLatin1(c.x), QString::fromLatin1(c.y), QString::fromLatin1(c.z));
+        ASSERT_TRUE(symbole_transport()->isVisible());
+        EXPECT_EQ(textes_action[11][grL], c.L);
+        EXPECT_EQ(textes_action[11][grM], c.M);
+        EXPECT_EQ(textes_action[11][grN], c.N);
+        echap();
+    }
+}
+
 TEST_F(Transport, ZpcVideCacheLeSymbole)
 {
     poser_etude({action_A});

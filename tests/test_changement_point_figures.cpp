@@ -141,6 +141,18 @@ TEST_F(Figures, CroquisDUnPointSurUnAxe)
     EXPECT_FALSE(montre_texte(380, 310, QStringLiteral("B"), clBlack));   // no point letter
 }
 
+TEST_F(Figures, CroquisDUnPointTresLoin)
+{
+    // (999999999999, 0, 0): the same sketch as (10, 0, 0), the mark at (370, 320);
+    // the value is beyond the display range and reported.
+    scenario.accepter_messages(true);
+    point_nouveau(QStringLiteral("b"), QStringLiteral("999999999999"), QStringLiteral("0"), QStringLiteral("0"));
+    simulation::cliquer(f()->Panel4, QPoint(100, 195));
+    EXPECT_EQ(pixel(370, 318), clBlack);
+    EXPECT_EQ(pixel(265, 355), clBlack);
+    EXPECT_EQ(compter(clBlack, QRect(285, 305, 10, 10)), 0);
+}
+
 TEST_F(Figures, CroquisDUnPointQuelconque)
 {
     // (-5, 5, 5): xs = -70, ys = 70, zs = 70; the z mark at (251, 369), the origin's

@@ -60,6 +60,21 @@ TEST_F(Saisie, UnPointConnuTapeSousUneAutreLettre)
     EXPECT_TRUE(f()->symboles_composantes[11]->hint().endsWith(QLatin1Char('C')));
 }
 
+TEST_F(Saisie, ZSeulNeRappellePasUnPointConnu)
+{
+    // The buffer still holds x = 5, y = 5 from earlier work; only z = 5 is
+    // typed: the point is not C (5, 5, 5), nothing is recognised or filled.
+    saisie_x = 5;
+    saisie_y = 5;
+    lettre(QStringLiteral("d"));
+    saisir(f()->zpc, QStringLiteral("5"));
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tx(f()->nouveau_point2), QStringLiteral("D"));
+    EXPECT_TRUE(tx(f()->xpc).isEmpty());
+    EXPECT_TRUE(tx(f()->ypc).isEmpty());
+    EXPECT_FALSE(symbole_transport()->isVisible());
+}
+
 TEST_F(Saisie, LePointDeCalculEstRefuse)
 {
     // A's own coordinates under D: first known as A, then refused.

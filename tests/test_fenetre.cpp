@@ -108,6 +108,11 @@ TEST_F(Accueil, DebuterUneNouvelleEtude)
     cliquer(f().BitBtn5);
     EXPECT_EQ(unite_longueur, QStringLiteral("cm"));
     EXPECT_EQ(unite_force, QStringLiteral("KN"));
+    // The editor's unit labels follow the units taken.
+    ASSERT_TRUE(Form2);
+    EXPECT_EQ(Form2->Label15->legende(), QStringLiteral("Composantes de la résultante en KN"));
+    EXPECT_EQ(Form2->Label41->legende(), QStringLiteral("moment en KN.cm"));
+    EXPECT_EQ(Form2->Label43->legende(), QStringLiteral("en cm"));
     for (QWidget *w : std::initializer_list<QWidget *>{f().BitBtn4, f().BitBtn5, f().BitBtn6, f().Label55,
                                                        f().Panel8, f().Image6, f().Image7, f().Image8, f().Image9})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
@@ -232,7 +237,8 @@ TEST_F(Accueil, FermerGardeLesMenus)
     EXPECT_TRUE(f().Ajouter1->enabled());
 }
 
-// While a rescaling waits for its validation, a key leaves the units panel.
+// While a rescaling waits for its validation, a key leaves the units panel
+// in place; otherwise it hides it.
 TEST_F(Accueil, ToucheEtMiseAJourEnAttente)
 {
     cliquer(f().BitBtn5);

@@ -194,6 +194,16 @@ TEST_F(Etude, UneSeuleAction)
     EXPECT_EQ(lettre_origine, QStringLiteral("O"));
 }
 
+// Two actions at the origin: the later one names it.
+TEST_F(Etude, DeuxActionsALOrigine)
+{
+    ActionTest e = trois_actions[0];
+    e.lettre = "E";
+    e.point = "E";
+    ouvrir({trois_actions[0], trois_actions[1], e});
+    EXPECT_EQ(lettre_origine, QStringLiteral("E"));
+}
+
 // The menus that need actions follow the study: the table for 1, 2 and 3
 // actions (action 1 has unknowns, 2 and 3 are known).
 TEST_F(Etude, MenusSelonLeNombreDActions)
@@ -315,6 +325,13 @@ TEST_F(Etude, BullesAuSurvolDesSymboles)
     const int wc = 6 * int(QStringLiteral("Liaison pivot d'axe ( A , z )").size());
     EXPECT_EQ(f().Panel13->x(), 5 + 340 / 2);
     EXPECT_EQ(f().Panel13->width(), wc);
+    // Eighty characters under action 2 (middle at 350 + 125 / 2 = 412) would
+    // end at 892: the bubble ends 20 pixels inside the window's right edge.
+    commentaire_action[2] = QString(80, u'c');
+    survoler(f().Image1, QPoint(400, 400));
+    survoler(f().symboles_bilan[2]);
+    ASSERT_TRUE(f().Panel13->isVisible());
+    EXPECT_EQ(f().Panel13->geometry(), QRect(800 - 480 - 20, 25 + 40, 480, 17));
 }
 
 // The precision menu rewrites every text and so the symbols.
@@ -332,6 +349,10 @@ TEST_F(Etude, PrecisionReecritLesSymboles)
         EXPECT_EQ(precision_affichage, c.precision);
         for (TElementMenu *m : {f().ch1, f().ch2, f().ch3, f().ch4})
             EXPECT_EQ(m->checked(), m == c.menu);
+        // The editor's twin menu follows.
+        const std::array<TElementMenu *, 4> jumeaux = {Form2->ch11, Form2->ch12, Form2->ch13, Form2->ch14};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(jumeaux[i]->checked(), i == c.precision) << i;
         EXPECT_EQ(f().symboles_composantes[3]->hint(), QString::fromUtf8(c.hint));
         EXPECT_TRUE(f().symboles_composantes[3]->isVisible());
         // Unknown names stay as they are.
@@ -350,6 +371,8 @@ TEST(PrecisionSansEtude, RegleSeulement)
     EXPECT_EQ(precision_affichage, 3);
     EXPECT_TRUE(Form1->ch4->checked());
     EXPECT_FALSE(Form1->ch2->checked());
+    EXPECT_TRUE(Form2->ch14->checked());
+    EXPECT_FALSE(Form2->ch12->checked());
     EXPECT_FALSE(Form1->symboles_bilan[1]->isVisible());
 }
 

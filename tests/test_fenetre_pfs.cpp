@@ -364,3 +364,22 @@ TEST_F(PFS, BlocDesRelations)
     EXPECT_GT(pixels(72, r, clBlue), 3);
     Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_relations.png"));
 }
+
+// " Application du P.F.S " during a change of reduction point: the change is
+// left and the choice of point opens in the same click.
+TEST_F(PFS, PendantUnChangementDePoint)
+{
+    trois_appuis();
+    simulation::cliquer(Form1->symboles_composantes[2], QPoint(5, 5), Qt::RightButton);
+    ASSERT_TRUE(mode_changement_point);
+    ASSERT_FALSE(Form1->Panel4->isHidden());
+    ouvrir_pfs();
+    EXPECT_FALSE(mode_changement_point);
+    EXPECT_TRUE(mode_pfs);
+    EXPECT_TRUE(Form1->Panel4->isHidden());
+    EXPECT_FALSE(Form1->Panel9->isHidden());
+    EXPECT_EQ(boutons_montres(), QStringList({"A ( 0 , 0 , 0 ) *", "B ( 100 , 0 , 0 )", "C ( 50 , 0 , 0 )",
+                                              "autre point ?"}));
+    valider_choix();
+    EXPECT_EQ(surface.caracteres(rangee_x() + 55), QStringLiteral(" 100YB-10000 = 0"));
+}

@@ -289,3 +289,26 @@ TEST_F(Equations, EffetsSurLesDonnees)
     EXPECT_EQ(saisie_N, 10000);   // C at dx = −50 with Y = −200
     EXPECT_TRUE(relation_XZ[9].isEmpty());
 }
+
+// A study in space written at P (10, 10, 10), the sums worked by hand: about x
+// A 10·0 − 20·5, B 7 + (−10)(−2), C −(−10)(−5), total −123; about y B 30·3 −
+// (−20)(−2), C (−10)(−3) − (−10)·2, total 100; about z B −(−10)·3, C 15 +
+// (−10)(−5), total 95. The known forces cancel.
+TEST_F(Equations, EtudeDansLEspaceEnUnPoint)
+{
+    poser_etude({{"A", "10", "20", "30", "XA", "5", "ZA", "0", "0", "0"},
+                 {"B", "-10", "0", "40", "3", "YB", "-2", "7", "MB", "0"},
+                 {"C", "0", "10", "0", "-3", "-5", "2", "0", "0", "15"}});
+    ASSERT_TRUE(ecrire("P", 10, 10, 10));
+    EXPECT_TRUE(fenetre.titre.contains(QStringLiteral("au point P ( 10 , 10 , 10 ) est")));
+    EXPECT_EQ(surface.rangees(), (std::vector<int>{197, 212, 227, 252, 267, 282}));
+    const QStringList attendues = {"XA = 0", "YB = 0", "ZA = 0", " 10ZA -30YB-123 = 0",
+                                   "MB + 20XA +100 = 0", " -10XA -20YB +95 = 0"};
+    const int rangees[] = {197, 212, 227, 252, 267, 282};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(surface.caracteres(rangees[i]), attendues[i]) << i;
+    EXPECT_EQ(saisie_L, -123);
+    EXPECT_EQ(saisie_M, 100);
+    EXPECT_EQ(saisie_N, 95);
+    EXPECT_EQ(nb_erreurs, 0);
+}

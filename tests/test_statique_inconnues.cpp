@@ -228,3 +228,28 @@ TEST_F(Verifications, ErreursLaisseesParLAppelant)
     EXPECT_EQ(nb_erreurs, 1);
     EXPECT_FALSE(resolution_impossible);
 }
+
+// A moment sum is a finding only beyond the tolerance too: A at (0, 1, 0)
+// with Z = e and B at the origin with Z = −e give the sum 1·e about x alone.
+TEST_F(Verifications, SeuilDesSommesDeMoments)
+{
+    for (const Extended e : {1e-6L, 2e-6L}) {
+        SCOPED_TRACE(double(e));
+        poser_etude({{"A", "0", "1", "0", "0", "0", "1", "0", "0", "0"},
+                     {"B", "0", "0", "0", "0", "0", "-1", "0", "0", "0"}});
+        valeurs_action[1][grZ] = e;
+        valeurs_action[2][grZ] = -e;
+        surface.traces.clear();
+        nb_erreurs = 0;
+        resolution_impossible = false;
+        texte_y = 0;
+        verifier_resultante(surface);
+        ASSERT_EQ(nb_erreurs, 0);
+        verifier_moments(surface);
+        const bool constat = e > 1.5e-6L;
+        EXPECT_EQ(nb_erreurs, constat ? 1 : 0);
+        EXPECT_EQ(resolution_impossible, constat);
+        EXPECT_EQ(surface.trouver(constat_somme_moments('x')) != nullptr, constat);
+        EXPECT_EQ(surface.traces.size(), constat ? 1u : 0u);
+    }
+}
