@@ -79,6 +79,9 @@ TEST_F(Croquis, LeClicAvanceLaConfiguration)
     }
     for (int i = 1; i < 7; ++i)
         EXPECT_NE(vues[i], vues[i - 1]) << i;
+    for (int i = 0; i < 6; ++i)
+        vues[i].scaled(3 * vues[i].width(), 3 * vues[i].height())
+            .save(QStringLiteral("/tmp/editeur2_configuration_%1.png").arg(i + 1));
     // The seventh drawing is the first configuration again.
     EXPECT_EQ(px(300, 325), clAqua);
     EXPECT_EQ(px(302, 310), couleur_saisie);
