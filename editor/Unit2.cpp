@@ -63,6 +63,7 @@ TForm2::TForm2(QWidget *parent) : TFenetre(parent)
     point_->avant_z = [this] { noter_lettre_origine(); };
     creer_menus();
     brancher_evenements();
+    brancher_action();
     definir_avertisseur_plage(this);
 }
 

@@ -9,6 +9,7 @@
 #include "plateforme/plateforme.h"
 
 #include "editor/saisie_point.h"
+#include "editor/saisie_vecteur.h"
 
 #include <QString>
 #include <memory>
@@ -111,6 +112,105 @@ public:
     // ---- drawing on Image1 ----
     void dessiner_schema_angles(int x, int y);
 
+    // ---- resultant ----
+    void RXTChange();
+    void RYTChange();
+    void RztChange();
+    void OMRTChange();
+    void tetaRtChange();
+    void phiRtChange();
+    void RXTExit();
+    void RYTExit();
+    void RztExit();
+    // Also called by the joint picker after it wrote the fields.
+    void OMRTExit();
+    void tetaRtExit();
+    // Also called by the gear panel after it wrote the fields.
+    void phiRtExit();
+    void calculer_X_par_teta();
+    void calculer_Z_par_teta();
+    void calculer_normeR_par_Y();
+    void regle_axes_tetaR();
+    void regle_axes_phiR();
+    void calculer_norme_angles_R();
+    void calculer_tetaR();
+    void calculer_composantes_R();
+    bool completer_R_par_X();
+    bool completer_R_par_Z();
+
+    // ---- moment ----
+    void MxtChange();
+    void MytChange();
+    void MztChange();
+    void OMMtChange();
+    void tetamtChange();
+    void phimtChange();
+    void MxtExit();
+    void MytExit();
+    void MztExit();
+    void OMMtExit();
+    void tetamtExit();
+    void phimtExit();
+    void calculer_L_par_teta();
+    void calculer_N_par_teta();
+    void calculer_normeM_par_M();
+    void regle_axes_tetaM();
+    void regle_axes_phiM();
+    void calculer_norme_angles_M();
+    void calculer_tetaM();
+    void calculer_composantes_M();
+    bool completer_M_par_L();
+    bool completer_M_par_N();
+
+    // ---- Delete empties a component, norm or angle field ----
+    void RXTKeyDown(int key);
+    void RYTKeyDown(int key);
+    void RztKeyDown(int key);
+    void OMRTKeyDown(int key);
+    void tetaRtKeyDown(int key);
+    void phiRtKeyDown(int key);
+    void MxtKeyDown(int key);
+    void MytKeyDown(int key);
+    void MztKeyDown(int key);
+    void OMMtKeyDown(int key);
+    void tetamtKeyDown(int key);
+    void phimtKeyDown(int key);
+
+    // ---- validation and deletion ----
+    void BitBtn1Click();
+    void Valider1Click();
+    // False when the values given are inconsistent (the user is told).
+    bool completer_action();
+    void propager_coordonnees_point();
+    void Supprimerlaction1Click();
+    void ouvrirClick();
+    // A menu command first finishes the entry of the focused field, as leaving
+    // it would; false when that entry was refused (the field keeps the focus).
+    bool terminer_saisie();
+
+    // ---- precision and unit menus ----
+    void ch11Click();
+    void ch12Click();
+    void ch13Click();
+    void ch14Click();
+    void reafficher_saisie();
+    void reafficher_action();
+    void distance2sur10Click();
+    void distance2par10Click();
+    void force2sur10Click();
+    void force2par10Click();
+
+    // ---- sketches ----
+    void dessiner_axes_croquis(int x, int y);
+    void croquis_point(QChar lettre, Extended x, Extended y, Extended z);
+    void croquis_vecteur(QChar lettre_point, QChar lettre_vecteur, Extended x, Extended y,
+                         Extended z);
+    void Image1Click();
+    void Panel1Click();
+    void Panel3Click();
+    void panel4Click();
+    void FormMouseDown(TBoutonSouris bouton);
+
     // The range warning of the number display.
     void avertir_plage(GroupePlage groupe, const QString &legende,
                        const std::vector<TGrandeur> &champs) override;
@@ -134,6 +234,19 @@ private:
     void etiquettes_point_generique();
 
     std::unique_ptr<SaisiePoint> point_;   // the six fields of Panel1
+    std::unique_ptr<SaisieVecteur> resultante_;   // RXT .. phiRt
+    std::unique_ptr<SaisieVecteur> moment_;       // Mxt .. phimt
+    // The handlers of the resultant, the moment, Delete, validation, menus
+    // and sketches.
+    void brancher_action();
+    void brancher_resultante();
+    void brancher_moment();
+    void brancher_effacement();
+    void brancher_validation();
+    void brancher_menus();
+    void brancher_croquis();
+    void changer_precision(int p);
+    void changer_echelle(bool longueurs, bool diviser);
 
     QString lettre_pointr_quittee; // pointr as it was last left or prepared
 };

@@ -217,36 +217,3 @@ void TForm2::dessiner_notation()
     commentaire->move(Panel3->x(), commentaire->y());
     BitBtn1->move(Panel3->x(), BitBtn1->y());
 }
-
-// The help diagram of the angle convention; its six configurations come with
-// the sketches. Here: the frame cleared, the axes, the origin's letter, the
-// configuration advanced.
-void TForm2::dessiner_schema_angles(int x, int y)
-{
-    configuration_schema = std::uint8_t(configuration_schema + 1);
-    TCanevas &c = Image1->Canvas();
-    plume_noire(c);
-    c.Rectangle(185, Panel3->y(), 430, 440);
-    c.TextOut(x - 15, y - 10, lettre_origine_saisie.left(1));
-    c.MoveTo(x, y);
-    c.LineTo(x + 100, y);
-    c.LineTo(x + 96, y - 4);
-    c.MoveTo(x + 100, y);
-    c.LineTo(x + 96, y + 4);
-    c.TextOut(x + 100, y + 5, QStringLiteral("x"));
-    c.MoveTo(x, y);
-    c.LineTo(x, y - 100);
-    c.LineTo(x - 4, y - 96);
-    c.MoveTo(x, y - 100);
-    c.LineTo(x + 4, y - 96);
-    c.TextOut(x - 15, y - 100, QStringLiteral("y"));
-    c.MoveTo(x, y);
-    c.LineTo(x - 50, y + 50);
-    c.LineTo(x - 50, y + 46);
-    c.MoveTo(x - 50, y + 50);
-    c.LineTo(x - 46, y + 50);
-    c.TextOut(x - 45, y + 50, QStringLiteral("z"));
-    c.Font.Color = clBlue;
-    if (configuration_schema >= 6)
-        configuration_schema = 0;
-}

@@ -64,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Champs, Filtres, ::testing::Values(
     CasTouches{"phit", "", "\r", "", "", "RXT"},
     CasTouches{"OMRT", "", "-1", "1", "", ""},
     CasTouches{"tetaRt", "12345678", "1", "12345678", "Pas plus de 8 chiffres", ""},
-    CasTouches{"Rzt", "", "\r", "", "", "OMRT"},
-    CasTouches{"Mzt", "", "\r", "", "", "OMMt"},
+    // leaving an empty component names it (no reduction point yet: the letter alone)
+    CasTouches{"Rzt", "", "\r", "Z", "", "OMRT"},
+    CasTouches{"Mzt", "", "\r", "N", "", "OMMt"},
     CasTouches{"phimt", "", "\r", "", "", "commentaire"},
     // components: any key replaces an unknown's name
     CasTouches{"RXT", "XA", "5", "5", "", ""},

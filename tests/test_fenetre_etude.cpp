@@ -249,12 +249,14 @@ TEST_F(Etude, KinovarNul)
     EXPECT_EQ(d.boutons, QList<TReponse>({TReponse::oui, TReponse::non}));
     EXPECT_EQ(d.position, QPoint(250, f().symboles_composantes[3]->y() + 100));
     EXPECT_EQ(action_choisie, 3);
-    // Yes on the first one ends the check.
+    // Yes on the first one deletes it through the editor: the study is shown
+    // again, and the other all-zero action, now action 2, is asked about again.
     scenario.vider();
-    scenario.repondre(TReponse::oui);
+    scenario.repondre(TReponse::oui).repondre(TReponse::non);
     f().afficher_etude();
-    EXPECT_EQ(scenario.textes(), QStringList({question}));
-    EXPECT_EQ(action_choisie, 1);
+    EXPECT_EQ(scenario.textes(), QStringList({question, question}));
+    EXPECT_EQ(nb_actions, 2);
+    EXPECT_EQ(action_choisie, 2);
     EXPECT_FALSE(modification_action);
     // Not asked while the point of a regroup is chosen.
     scenario.vider();
