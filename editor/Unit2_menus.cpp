@@ -161,18 +161,19 @@ void TForm2::changer_echelle(bool longueurs, bool diviser)
                     avant = valeurs_action[k][g];
                     break;
                 }
+        const TGenreUnite genre = longueurs ? genre_longueur : genre_force;
+        // The unit the study is in now, a rescaling waiting or not.
+        const int unite_avant = Form1->unite_des_valeurs(genre);
         if (longueurs)
             diviser ? Form1->distancesur10Click() : Form1->distancepar10Click();
         else
             diviser ? Form1->forcesur10Click() : Form1->forcepar10Click();
         ecrire_memo();
         if (k_ref == 0) {
-            // No stored number to tell: the step of the unit in force.
-            const TGenreUnite genre = longueurs ? genre_longueur : genre_force;
-            const int i = indice_unite(genre, longueurs ? unite_longueur : unite_force);
-            if (i >= 0) {
-                const PasUnite pas =
-                    pas_unite(genre, i, diviser ? vers_unite_plus_grande : vers_unite_plus_petite);
+            // No stored number to tell: the step the study took from its unit.
+            if (unite_avant >= 0) {
+                const PasUnite pas = pas_unite(genre, unite_avant,
+                                               diviser ? vers_unite_plus_grande : vers_unite_plus_petite);
                 multiple = !pas.possible || pas.division ? 1 : pas.rapport;
                 diviseur = pas.possible && pas.division ? pas.rapport : 1;
             }

@@ -284,6 +284,8 @@ public:
 
     // The welcome screen is up (its buttons are shown).
     bool accueil_affiche() const;
+    // The unit the values are in (the one a rescaling waits on, if any).
+    int unite_des_valeurs(TGenreUnite genre);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -325,7 +327,6 @@ private:
     // "Valider" (indexed by TGenreUnite).
     void changer_unite(TGenreUnite genre, TSensPas sens);
     bool echelle_en_attente(TGenreUnite genre) const;
-    int unite_des_valeurs(TGenreUnite genre);
     void garder_unite_des_valeurs(TGenreUnite genre);
     std::array<bool, 2> echelle_en_attente_{};
     std::array<int, 2> indice_valeurs_{};

@@ -250,3 +250,23 @@ TEST_F(Menus, EchelleEnModification)
 }
 
 } // namespace
+
+namespace {
+
+// Two rescalings in a row from the editor, on a study that holds no length
+// to tell the step by: the entries follow the unit the study goes to each
+// time (mm to cm is 10, cm to m is 100).
+TEST_F(Menus, DeuxEchellesSansLongueurEnregistree)
+{
+    ASSERT_EQ(unite_longueur, QStringLiteral("mm"));
+    etude({{"A", "A", {"0", "0", "0", "1", "2", "3", "LA", "MA", "NA"}}});
+    ouvrir_action(1);
+    taper(f()->Xpt, QStringLiteral("50"));
+    f()->distance2sur10->cliquer();
+    EXPECT_EQ(tx(f()->Xpt), QStringLiteral("5"));
+    f()->distance2sur10->cliquer();
+    EXPECT_EQ(saisie_x, 0.05L);
+    EXPECT_EQ(tx(f()->Xpt), QStringLiteral("0,05"));
+}
+
+} // namespace
