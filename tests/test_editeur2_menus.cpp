@@ -267,6 +267,10 @@ TEST_F(Menus, DeuxEchellesSansLongueurEnregistree)
     f()->distance2sur10->cliquer();
     EXPECT_EQ(saisie_x, 0.05L);
     EXPECT_EQ(tx(f()->Xpt), QStringLiteral("0,05"));
+    // Beyond the metre the study stays as it is, and so do the entries.
+    f()->distance2sur10->cliquer();
+    EXPECT_EQ(textes().size(), 1);
+    EXPECT_EQ(saisie_x, 0.05L);
 }
 
 } // namespace
