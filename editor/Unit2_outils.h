@@ -4,6 +4,7 @@
 
 #include "editor/Unit2_filtres.h"
 #include "plateforme/plateforme.h"
+#include "study/affichage.h"
 #include "study/variables.h"
 
 #include <cmath>
@@ -74,6 +75,22 @@ inline bool angle_par_cosinus(Extended a, Extended n, Extended &angle)
     u = std::clamp(u, -1.0L, 1.0L);
     angle = en_degres_saisie(std::atan2(std::sqrt(1 - u * u), u));
     return true;
+}
+
+// An angle of 360 or more is refused: the message, the field emptied and
+// given the focus again (its panel first). True when it was refused.
+inline bool refuser_angle_360(TFenetre *f, TPanel *panneau, TEdit *champ)
+{
+    Extended v;
+    if (tx(champ).size() > 2 && lire_nombre(tx(champ), v) && v >= 360) {
+        message_boite(QStringLiteral("Elle doit être inférieure à 360°"),
+                      QStringLiteral("Vérifier votre valeur !"), Icone::attention);
+        ecrire(champ, QString());
+        f->focaliser(panneau);
+        f->focaliser(champ);
+        return true;
+    }
+    return false;
 }
 
 } // namespace outils_saisie

@@ -227,16 +227,7 @@ void SaisiePoint::om_exit()
 
 bool SaisiePoint::angle_refuse(TEdit *champ)
 {
-    Extended v;
-    if (tx(champ).size() > 2 && lire_nombre(tx(champ), v) && v >= 360) {
-        message_boite(QStringLiteral("Elle doit être inférieure à 360°"),
-                      QStringLiteral("Vérifier votre valeur !"), Icone::attention);
-        ecrire(champ, QString());
-        f_->focaliser(c_.panneau);
-        f_->focaliser(champ);
-        return true;
-    }
-    return false;
+    return refuser_angle_360(f_, c_.panneau, champ);
 }
 
 void SaisiePoint::angle_exit(bool teta)

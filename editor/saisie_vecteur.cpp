@@ -276,16 +276,7 @@ void SaisieVecteur::lire_angle(TEdit *champ, Extended &v)
 
 bool SaisieVecteur::angle_refuse(TEdit *champ)
 {
-    Extended v;
-    if (tx(champ).size() > 2 && lire_nombre(tx(champ), v) && v >= 360) {
-        message_boite(QStringLiteral("Elle doit être inférieure à 360°"),
-                      QStringLiteral("Vérifier votre valeur !"), Icone::attention);
-        ecrire(champ, QString());
-        f_->focaliser(c_.panneau);
-        f_->focaliser(champ);
-        return true;
-    }
-    return false;
+    return refuser_angle_360(f_, c_.panneau, champ);
 }
 
 bool SaisieVecteur::verifier_convention(const QString &angle)

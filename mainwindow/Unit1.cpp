@@ -1,6 +1,7 @@
 // The main window's controls and menus as its layout gives them.
 #include "Unit1.h"
 
+#include "construction.h"
 #include "images.h"
 
 #include "study/variables.h"
@@ -13,34 +14,9 @@
 
 TForm1 *Form1 = nullptr;
 
+using namespace construction;
+
 namespace {
-
-template <class T, class... A>
-T *creer(QWidget *parent, const QString &nom, A &&...a)
-{
-    T *w = new T(parent, std::forward<A>(a)...);
-    w->setObjectName(nom);
-    return w;
-}
-
-TLabel *etiquette(QWidget *parent, const QString &nom, const QString &legende, int x, int y,
-                  const TPolice &police = TPolice())
-{
-    TLabel *l = creer<TLabel>(parent, nom, legende);
-    l->set_police(police);
-    l->move(x, y);
-    return l;
-}
-
-TPolice police(int taille, TColor couleur, int style = 0, const QString &nom = QStringLiteral("MS Sans Serif"))
-{
-    TPolice p;
-    p.Name = nom;
-    p.Size = taille;
-    p.Color = couleur;
-    p.Style = style;
-    return p;
-}
 
 QPixmap pixmap(const QImage &i) { return QPixmap::fromImage(i); }
 

@@ -305,6 +305,8 @@ private:
     void menus_etude(bool oui);
     // Esc sent to the key handler by other commands.
     void envoyer_echap();
+    void quitter_changement_point();
+    void sortir_par_echap_du_point();
     // The handlers of the new point's fields and of the two point panels.
     void brancher_changement_point();
     // The key filter of the new point's number fields, and Esc from them.

@@ -67,12 +67,7 @@ void TForm1::NouvelleEtude1Click()
 {
     // A change of reduction point under way is left first, before the units
     // panel is offered (its Esc would hide the panel again).
-    if (mode_changement_point) {
-        nouveau_point2->setText(QStringLiteral("?"));
-        focaliser(Panel4);
-        focaliser(xpc);
-        envoyer_echap();
-    }
+    quitter_changement_point();
     // 1. The pale yellow of the fields and panels.
     for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2, Edit1,
                      Edit3, Edit4, Edit5, edit2})

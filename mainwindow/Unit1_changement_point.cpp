@@ -267,6 +267,21 @@ void TForm1::nouveau_point2KeyDown(int &key, Qt::KeyboardModifiers)
         return;
     key = 0;
     nouveau_point2->setText(QStringLiteral("?"));
+    sortir_par_echap_du_point();
+}
+
+// A command that starts something else first leaves a change of reduction
+// point under way, as an Esc from the new point's fields would.
+void TForm1::quitter_changement_point()
+{
+    if (!mode_changement_point)
+        return;
+    nouveau_point2->setText(QStringLiteral("?"));
+    sortir_par_echap_du_point();
+}
+
+void TForm1::sortir_par_echap_du_point()
+{
     focaliser(Panel4);
     focaliser(xpc);
     envoyer_echap();

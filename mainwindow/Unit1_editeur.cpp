@@ -23,12 +23,7 @@ void TForm1::Ajouter1Click()
 {
     if (Panel10->isVisible())
         Panel10->hide();
-    if (mode_changement_point) {
-        nouveau_point2->setText(QStringLiteral("?"));
-        focaliser(Panel4);
-        focaliser(xpc);
-        envoyer_echap();
-    }
+    quitter_changement_point();
     if (nb_actions >= nb_actions_maxi) {
         dialogues::boite(
             QStringLiteral("Utiliser l'option \" Regrouper \" pour en réduire le nombre si vous souhaitez continuer"),
@@ -52,12 +47,7 @@ void TForm1::editer_action()
 {
     if (Panel10->isVisible())
         Panel10->hide();
-    if (mode_changement_point) {
-        nouveau_point2->setText(QStringLiteral("?"));
-        focaliser(Panel4);
-        focaliser(xpc);
-        envoyer_echap();
-    }
+    quitter_changement_point();
     const int k = action_choisie;
     if (k < 1 || k > nb_actions || !Form2)
         return;

@@ -21,6 +21,24 @@ void trait(TCanevas &c, int x1, int y1, int x2, int y2)
     c.LineTo(x2, y2);
 }
 
+// The three axes from (a, b), each with a 4-pixel head and its letter; z runs
+// down to the left over lz pixels each way.
+void axes(TCanevas &c, int a, int b, int lz)
+{
+    trait(c, a, b, a + 100, b);
+    trait(c, a + 100, b, a + 96, b - 4);
+    trait(c, a + 100, b, a + 96, b + 4);
+    c.TextOut(a + 100, b + 5, QStringLiteral("x"));
+    trait(c, a, b, a, b - 100);
+    trait(c, a, b - 100, a - 4, b - 96);
+    trait(c, a, b - 100, a + 4, b - 96);
+    c.TextOut(a - 15, b - 100, QStringLiteral("y"));
+    trait(c, a, b, a - lz, b + lz);
+    trait(c, a - lz, b + lz, a - lz, b + lz - 4);
+    trait(c, a - lz, b + lz, a - lz + 4, b + lz);
+    c.TextOut(a - lz + 5, b + lz, QStringLiteral("z"));
+}
+
 // The value as the sketch writes it: prepared for display, then with only as
 // many significant digits as its integer part.
 QString texte_croquis(Extended v)
@@ -54,18 +72,7 @@ void TForm1::dessiner_figure_spherique(int x0, int y0)
     c.Pen.Style = psSolid;
     c.TextOut(a - 15, b - 10, O);
     // 2. The axes.
-    trait(c, a, b, a + 100, b);
-    trait(c, a + 100, b, a + 96, b - 4);
-    trait(c, a + 100, b, a + 96, b + 4);
-    c.TextOut(a + 100, b + 5, QStringLiteral("x"));
-    trait(c, a, b, a, b - 100);
-    trait(c, a, b - 100, a - 4, b - 96);
-    trait(c, a, b - 100, a + 4, b - 96);
-    c.TextOut(a - 15, b - 100, QStringLiteral("y"));
-    trait(c, a, b, a - 50, b + 50);
-    trait(c, a - 50, b + 50, a - 50, b + 46);
-    trait(c, a - 50, b + 50, a - 46, b + 50);
-    c.TextOut(a - 45, b + 50, QStringLiteral("z"));
+    axes(c, a, b, 50);
     // 3. The new point is the origin itself.
     if (nouveau_point2->text() == O)
         return;
@@ -150,18 +157,7 @@ void TForm1::dessiner_axes_croquis(int a, int b)
         c.Rectangle(185, Panel3->y(), 440, 410);
     }
     // 2. The axes.
-    trait(c, a, b, a + 100, b);
-    trait(c, a + 100, b, a + 96, b - 4);
-    trait(c, a + 100, b, a + 96, b + 4);
-    c.TextOut(a + 100, b + 5, QStringLiteral("x"));
-    trait(c, a, b, a, b - 100);
-    trait(c, a, b - 100, a - 4, b - 96);
-    trait(c, a, b - 100, a + 4, b - 96);
-    c.TextOut(a - 15, b - 100, QStringLiteral("y"));
-    trait(c, a, b, a - 70, b + 70);
-    trait(c, a - 70, b + 70, a - 70, b + 66);
-    trait(c, a - 70, b + 70, a - 66, b + 70);
-    c.TextOut(a - 65, b + 70, QStringLiteral("z"));
+    axes(c, a, b, 70);
 }
 
 void TForm1::croquis_point(QChar lettre, long double x, long double y, long double z)

@@ -3,38 +3,14 @@
 // the print options, and the two bubbles.
 #include "Unit1.h"
 
+#include "construction.h"
 #include "images.h"
 
 #include <QPixmap>
 
+using namespace construction;
+
 namespace {
-
-template <class T, class... A>
-T *creer(QWidget *parent, const QString &nom, A &&...a)
-{
-    T *w = new T(parent, std::forward<A>(a)...);
-    w->setObjectName(nom);
-    return w;
-}
-
-TPolice police(int taille, TColor couleur, int style = 0, const QString &nom = QStringLiteral("MS Sans Serif"))
-{
-    TPolice p;
-    p.Name = nom;
-    p.Size = taille;
-    p.Color = couleur;
-    p.Style = style;
-    return p;
-}
-
-TLabel *etiquette(QWidget *parent, const QString &nom, const QString &legende, int x, int y,
-                  const TPolice &p = TPolice())
-{
-    TLabel *l = creer<TLabel>(parent, nom, legende);
-    l->set_police(p);
-    l->move(x, y);
-    return l;
-}
 
 TEdit *champ(QWidget *parent, const QString &nom, int x, int y, int l, int limite = 0)
 {

@@ -66,12 +66,7 @@ void TForm1::PFSClick()
     if (Panel10->isVisible())
         Panel10->hide();
     // 2. A change of reduction point is left first.
-    if (mode_changement_point) {
-        nouveau_point2->setText(QStringLiteral("?"));
-        focaliser(Panel4);
-        focaliser(xpc);
-        envoyer_echap();
-    }
+    quitter_changement_point();
     // 3.
     if (!mode_regroupement_point && !mode_regroupement_actions)
         mode_pfs = true;

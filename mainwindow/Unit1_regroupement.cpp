@@ -17,12 +17,7 @@ void TForm1::Regrouper1Click()
     if (Panel10->isVisible())
         Panel10->hide();
     // 2. A change of reduction point is left first.
-    if (mode_changement_point) {
-        nouveau_point2->setText(QStringLiteral("?"));
-        focaliser(Panel4);
-        focaliser(xpc);
-        envoyer_echap();
-    }
+    quitter_changement_point();
     // 3. The study as it stands, for the restore.
     sauver_copie();
     // 4, 5.
