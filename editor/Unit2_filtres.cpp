@@ -70,8 +70,14 @@ ReponseFiltre filtrer_nombre(bool signe, int limite, const ChampFiltre &champ, Q
 ReponseFiltre filtrer_texte(int limite, const ChampFiltre &champ, QChar c)
 {
     ReponseFiltre r = refus(champ);
+    const bool sans_insertion = (c == touche_entree || c == touche_echap);
+    const int reste = champ.texte.size() - (sans_insertion ? 0 : longueur_selection(champ));
+    if (reste >= limite) {
+        r.trop_long = true;
+        return r;
+    }
     if (c == touche_retour) {
-        // Backspace shortens the text: the field deletes as usual.
+        // Backspace shortens a text that is not full: the field deletes as usual.
         r.acceptee = true;
         r.caractere = c;
         QString t = champ.texte;
@@ -80,12 +86,6 @@ ReponseFiltre filtrer_texte(int limite, const ChampFiltre &champ, QChar c)
         else if (champ.curseur > 0)
             t.remove(champ.curseur - 1, 1);
         r.texte_apres = t;
-        return r;
-    }
-    const bool sans_insertion = (c == touche_entree || c == touche_echap);
-    const int reste = champ.texte.size() - (sans_insertion ? 0 : longueur_selection(champ));
-    if (reste >= limite) {
-        r.trop_long = true;
         return r;
     }
     // Enter and Esc act through the window. Of the other control characters

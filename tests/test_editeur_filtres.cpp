@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Cas, FiltreAuCurseur, ::testing::Values(
     CasCurseur{S, 12, "123456789012", 12, -1, 0, '1', false, "123456789012", true},
     CasCurseur{S, 12, "123456789012", 0, 0, 12, '1', true, "1", false},
     CasCurseur{S, 12, "123456789012", 0, 0, 12, '\r', false, "123456789012", true},
-    // texts: Backspace always shortens, control characters are no text
-    CasCurseur{T, 12, "abcdefghijkl", 12, -1, 0, '\b', true, "abcdefghijk", false},
+    // texts: Backspace shortens a text that is not full, control characters are no text
+    CasCurseur{T, 12, "abcdefghijkl", 12, -1, 0, '\b', false, "abcdefghijkl", true},
+    CasCurseur{T, 12, "abcdefghijk", 11, -1, 0, '\b', true, "abcdefghij", false},
     CasCurseur{T, 12, "abcdefghijkl", 12, -1, 0, 'm', false, "abcdefghijkl", true},
     CasCurseur{T, 12, "abc", 3, -1, 0, char(1), false, "abc", false},
     CasCurseur{T, 12, "abc", 1, -1, 0, 'X', true, "aXbc", false}));

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Champs, Filtres, ::testing::Values(
     CasTouches{"surquoi", "", "ROUE\r", "roue", "", "pointr"},
     CasTouches{"dequoi", "abcdefghijkl", "m", "abcdefghijkl", "Pas plus de 12 caractères !", ""},
     CasTouches{"dequoi", "abcdefghijkl", "\r", "abcdefghijkl", "Pas plus de 12 caractères !", ""},
-    CasTouches{"dequoi", "abcdefghijkl", "\b", "abcdefghijk", "", ""},
+    CasTouches{"dequoi", "abcdefghijkl", "\b", "abcdefghijkl", "Pas plus de 12 caractères !", ""},
+    CasTouches{"surquoi", "abc", "\b", "ab", "", ""},
     CasTouches{"commentaire", "Un Commentaire", "\r", "un commentaire", "", "localisation"},
     // letters
     CasTouches{"localisation", "", "a", "A", "", ""},
