@@ -451,13 +451,19 @@ void TBouton::set_glyphe(const QPixmap &p)
     setIconSize(p.size());
 }
 
+// A click from code on a control that takes the focus: only on a shown,
+// enabled control, and not when the old control's Exit took the focus away.
+static bool prendre_focus_du_clic(QWidget *w, TFenetre *f)
+{
+    if (!w->isVisible() || !w->isEnabled())
+        return false;
+    return !f || (f->focaliser(w) && f->controle_actif() == w);
+}
+
 bool TBouton::cliquer()
 {
-    if (!isVisible() || !isEnabled())
+    if (!prendre_focus_du_clic(this, fenetre()))
         return false;
-    if (TFenetre *f = fenetre())
-        if (!f->focaliser(this) || f->controle_actif() != this)
-            return false;
     click();
     return true;
 }
@@ -539,11 +545,8 @@ void TCaseACocher::set_couleur_police(TColor c) { ::set_couleur_police(this, c);
 
 bool TCaseACocher::cliquer()
 {
-    if (!isVisible() || !isEnabled())
+    if (!prendre_focus_du_clic(this, fenetre()))
         return false;
-    if (TFenetre *f = fenetre())
-        if (!f->focaliser(this) || f->controle_actif() != this)
-            return false;
     click();
     return true;
 }
@@ -585,11 +588,8 @@ void TBoutonRadio::set_couleur_police(TColor c) { ::set_couleur_police(this, c);
 
 bool TBoutonRadio::cliquer()
 {
-    if (!isVisible() || !isEnabled())
+    if (!prendre_focus_du_clic(this, fenetre()))
         return false;
-    if (TFenetre *f = fenetre())
-        if (!f->focaliser(this) || f->controle_actif() != this)
-            return false;
     if (isChecked())
         plateforme::appeler(OnClick);
     else
