@@ -3,18 +3,19 @@
 // presses and releases on its picture, its page button, keys in its fields.
 #pragma once
 
-#include "test_editeur_fixture.h"
+#include "test_editeur2_support.h"
 
 #include "support/test_main.h"
 
 #include <QDir>
 #include <QImage>
 
-struct SelecteurTest : EditeurTest {
+struct SelecteurTest : ValidationTest {
     void SetUp() override
     {
-        EditeurTest::SetUp();
-        precision_affichage = 1;
+        // As at program start, also when the tests run in one process.
+        initialiser_variables();
+        ValidationTest::SetUp();
         ouvrir_nouvelle_action();
     }
 
