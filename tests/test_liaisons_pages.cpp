@@ -23,6 +23,12 @@ TEST_F(Pages, QuatrePagesPourLOeil)
         sauver(nom);
     }
     EXPECT_EQ(page_modele, 3);
+    // A cell pressed, its frame drawn until the release.
+    page_suivante();
+    page_suivante();
+    appuyer(450, 300);
+    sauver("selecteur_cadre");
+    relacher(450, 300);
 }
 
 TEST_F(Pages, PageDesContactsEtDeLaRotule)
