@@ -180,9 +180,11 @@ TEST_F(Clics, CaseVideDeLaPage2)
     cliquer_image(200, 300);
     // The buffer's twelve values 0, the norms and angles emptied, the
     // components as they were; no frame, no message, the picker open.
-    for (int g = grX; g <= grPhiM; ++g)
-        if (g != grInutilisee)
-            EXPECT_EQ(*variable_saisie(TGrandeur(g)), 0.0L) << g;
+    for (int g = grX; g <= grPhiM; ++g) {
+        if (g == grInutilisee)
+            continue;
+        EXPECT_EQ(*variable_saisie(TGrandeur(g)), 0.0L) << g;
+    }
     EXPECT_EQ(textes_champs(), (avant.mid(0, 6) << "" << "" << "" << "" << "" << ""));
     EXPECT_EQ(f()->Image2->image(), image_avant);
     EXPECT_TRUE(f()->Panel5->isVisible());

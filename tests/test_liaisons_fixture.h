@@ -61,14 +61,5 @@ struct SelecteurTest : ValidationTest {
     {
         const QString chemin = QDir(dossier_de_test()).filePath(QLatin1String(nom) + ".png");
         f()->Panel5->grab().scaled(1460, 770).save(chemin);
-        if (qEnvironmentVariableIsSet("KINOVAR_IMAGES")) {
-            const QString d = qEnvironmentVariable("KINOVAR_IMAGES") + "/" + nom;
-            const QImage i = f()->Panel5->grab().toImage();
-            i.save(d + ".png");
-            for (int k = 0; k < 4; ++k)
-                i.copy((k % 2) * 365, (k / 2) * 190, 365, 195)
-                    .scaled(1095, 585, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                    .save(d + "_" + QString::number(k) + ".png");
-        }
     }
 };

@@ -44,9 +44,11 @@ TEST_F(ValidationSelecteur, UneLiaisonEnregistreeCommeUneActionSaisie)
     valider_action(1);
     EXPECT_EQ(composantes(1), (QStringList{"XA", "YA", "ZA", "0", "MA", "NA"}));
     EXPECT_EQ(drapeaux(1), (QList<bool>{true, true, true, false, true, true}));
-    for (int g = grX; g <= grPhiM; ++g)
-        if (g != grInutilisee)
-            EXPECT_EQ(valeurs_action[1][g], 0.0L) << g;
+    for (int g = grX; g <= grPhiM; ++g) {
+        if (g == grInutilisee)
+            continue;
+        EXPECT_EQ(valeurs_action[1][g], 0.0L) << g;
+    }
     for (TGrandeur g : {grNormeR, grTetaR, grPhiR, grNormeM, grTetaM, grPhiM})
         EXPECT_EQ(textes_action[1][g], QString()) << g;
     EXPECT_EQ(lettre_point_reduction[1], QStringLiteral("A"));
