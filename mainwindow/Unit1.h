@@ -329,6 +329,10 @@ private:
     // "Valider" (indexed by TGenreUnite).
     void changer_unite(TGenreUnite genre, TSensPas sens);
     bool echelle_en_attente(TGenreUnite genre) const;
+    // A rescaling of either range waits for "Valider".
+    bool echelle_attendue() const;
+    // A command that starts another task ends the wait first, as "Valider".
+    void finir_echelle_en_attente();
     void garder_unite_des_valeurs(TGenreUnite genre);
     std::array<bool, 2> echelle_en_attente_{};
     std::array<int, 2> indice_valeurs_{};

@@ -111,12 +111,18 @@ void TForm1::FormMouseDown(QObject *sender, TBoutonSouris bouton, int, int)
     // Panel4 is taken while another point or a set of actions is being chosen.
     if (mode_autre_point || mode_pfs || mode_regroupement_actions || mode_regroupement_point)
         return;
-    action_choisie = 0;
+    int k = 0;
     for (int i = 1; i <= std::min(int(nb_actions), nb_actions_maxi); ++i)
         if (sender == symboles_bilan[i] || sender == symboles_composantes[i])
-            action_choisie = i;
-    if (action_choisie == 0)
+            k = i;
+    action_choisie = 0;
+    if (k == 0)
         return;
+    // Its redisplay may offer to delete an all-zero action.
+    finir_echelle_en_attente();
+    if (k > nb_actions)
+        return;
+    action_choisie = k;
     if (Panel10->isVisible())
         Panel10->hide();
     debuter_changement_point();

@@ -122,9 +122,6 @@ bool TForm1::ouvrir_etude()
         OuvertureEnCours ouverture;
         NouvelleEtude1Click();
     }
-    // A rescaling that waited is gone with the study it scaled: the units
-    // panel no longer holds its groups on it.
-    echelle_en_attente_ = {false, false};
     nom_fichier_etude = nom;
     charger_etude_lue(lue);
     reformater_valeurs();
