@@ -324,6 +324,9 @@ private:
 
     // The moved action's symbol was shown when the redisplay hid all symbols.
     bool transport_a_replacer_ = false;
+    // The redisplay does not offer to delete an all-zero action (a regroup
+    // waits to run on the actions chosen by their numbers).
+    bool sans_question_action_nulle_ = false;
 
     // Rescaling: one step of unit, the values' unit while they wait for
     // "Valider" (indexed by TGenreUnite).

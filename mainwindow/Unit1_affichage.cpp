@@ -169,7 +169,7 @@ void TForm1::placer_symbole_composantes(int k)
 
 void TForm1::verifier_action_nulle()
 {
-    if (mode_regroupement_point)
+    if (mode_regroupement_point || sans_question_action_nulle_)
         return;
     for (int k = 1; k <= nb_actions; ++k) {
         bool nulle = true;

@@ -291,7 +291,12 @@ void TForm1::BitBtn3Click()
     y_point_choisi = y;
     z_point_choisi = z;
     const bool regroupement = mode_regroupement_point;
+    // The chosen actions are known by their numbers until the regroup has
+    // run: an all-zero action deleted by the Esc's redisplay would renumber
+    // them. The question comes with the regroup's own redisplay.
+    sans_question_action_nulle_ = regroupement;
     envoyer_echap();
+    sans_question_action_nulle_ = false;
     mode_autre_point = false;
     mode_pfs = false;
     if (regroupement) {
