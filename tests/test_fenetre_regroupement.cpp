@@ -36,6 +36,16 @@ protected:
         EXPECT_EQ(t, textes);
     }
     void regrouper() { ASSERT_TRUE(Form1->Regrouper1->cliquer()); }
+    // The letter and the coordinates of "autre point ?", typed in its fields.
+    static void taper_point(const char *lettre, const char *x, const char *y, const char *z)
+    {
+        simulation::cliquer(Form1->nouveau_point2);
+        simulation::taper(QString::fromLatin1(lettre));
+        for (const auto &[e, t] : {std::pair{Form1->xpc, x}, {Form1->ypc, y}, {Form1->zpc, z}}) {
+            simulation::cliquer(e);
+            simulation::taper(QString::fromLatin1(t));
+        }
+    }
 };
 
 } // namespace
@@ -129,12 +139,7 @@ TEST_F(Regroupement, LesActionsChoisiesAUnAutrePointMalgreUneActionNulle)
     simulation::cliquer(Form1->RadioButton[5]);   // "autre point ?"
     valider_choix();
     ASSERT_TRUE(mode_autre_point);
-    simulation::cliquer(Form1->nouveau_point2);
-    simulation::taper(QStringLiteral("P"));
-    for (const auto &[e, t] : {std::pair{Form1->xpc, "10"}, {Form1->ypc, "0"}, {Form1->zpc, "0"}}) {
-        simulation::cliquer(e);
-        simulation::taper(QString::fromLatin1(t));
-    }
+    taper_point("P", "10", "0", "0");
     scenario->vider();
     scenario->repondre(TReponse::oui).repondre(TReponse::non);
     simulation::cliquer(Form1->BitBtn3);
@@ -160,12 +165,7 @@ TEST_F(Regroupement, EnsembleEnUnAutrePoint)
     valider_choix();
     ASSERT_TRUE(mode_autre_point);
     EXPECT_TRUE(mode_regroupement_point);
-    simulation::cliquer(Form1->nouveau_point2);
-    simulation::taper(QStringLiteral("P"));
-    for (const auto &[e, t] : {std::pair{Form1->xpc, "10"}, {Form1->ypc, "20"}, {Form1->zpc, "0"}}) {
-        simulation::cliquer(e);
-        simulation::taper(QString::fromLatin1(t));
-    }
+    taper_point("P", "10", "20", "0");
     scenario->repondre(TReponse::non);
     simulation::cliquer(Form1->BitBtn3);
     EXPECT_EQ(scenario->textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
