@@ -304,6 +304,7 @@ void TForm1::nouveau_point2Exit()
     // 1, 2.
     reprendre_point_connu();
     refuser_point_actuel();
+    noter_coordonnees();
     // 3.
     if (!nouveau_point2->text().isEmpty()) {
         lettre_nouveau_point = premiere_lettre(nouveau_point2->text());
@@ -460,6 +461,7 @@ void TForm1::xpcExit()
     saisie_modifiee = false;
     refuser_point_actuel();
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::ypcExit()
@@ -468,6 +470,7 @@ void TForm1::ypcExit()
     saisie_modifiee = false;
     refuser_point_actuel();
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::zpcExit()
@@ -478,6 +481,7 @@ void TForm1::zpcExit()
     saisie_modifiee = false;
     refuser_point_actuel();
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::ompcExit()
@@ -485,6 +489,7 @@ void TForm1::ompcExit()
     nouveau_point_->om_exit();
     saisie_modifiee = false;
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::tetapcExit()
@@ -498,6 +503,7 @@ void TForm1::tetapcExit()
         saisie_teta = avant;
     saisie_modifiee = false;
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::phipcExit()
@@ -509,6 +515,26 @@ void TForm1::phipcExit()
         saisie_phi = avant;
     saisie_modifiee = false;
     transporter_action();
+    noter_coordonnees();
+}
+
+void TForm1::noter_coordonnees()
+{
+    const std::array<std::pair<TEdit *, Extended>, 3> c = {
+        std::pair{xpc, saisie_x}, std::pair{ypc, saisie_y}, std::pair{zpc, saisie_z}};
+    for (int i = 0; i < 3; ++i)
+        coordonnees_notees_[std::size_t(i)] = {c[std::size_t(i)].first->text(), c[std::size_t(i)].second};
+}
+
+bool TForm1::coordonnee_du_champ(int i, Extended &v) const
+{
+    const TEdit *e = i == 0 ? xpc : i == 1 ? ypc : zpc;
+    Extended lu;
+    if (!lire_nombre(e->text(), lu))
+        return false;
+    const CoordonneeNotee &n = coordonnees_notees_[std::size_t(i)];
+    v = e->text() == n.texte ? n.valeur : lu;
+    return true;
 }
 
 void TForm1::calculer_x_nouveau_point() { nouveau_point_->calculer_x(); }

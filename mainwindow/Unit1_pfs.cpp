@@ -274,13 +274,14 @@ void TForm1::saisir_autre_point()
 
 void TForm1::BitBtn3Click()
 {
-    // The point as its fields read now: the editing buffer may have served
-    // another command since they were left.
+    // The point as its fields give it now (the editing buffer may have served
+    // another command since they were left), at the precision it was entered
+    // and not at the one its fields show.
     const QString lettre = nouveau_point2->text();
     Extended x = 0, y = 0, z = 0;
     const bool complet = !lettre.isEmpty() && lettre[0] >= u'A' && lettre[0] <= u'Z'
-                         && lire_nombre(xpc->text(), x) && lire_nombre(ypc->text(), y)
-                         && lire_nombre(zpc->text(), z);
+                         && coordonnee_du_champ(0, x) && coordonnee_du_champ(1, y)
+                         && coordonnee_du_champ(2, z);
     if (!complet) {
         dialogues::boite(QStringLiteral("Le point ainsi que ses coordonnées x,y et z doivent être précisés"),
                          QStringLiteral("Données incomplètes !"), dialogues::TIcone::information);

@@ -78,6 +78,7 @@ void TForm1::changer_unite(TGenreUnite genre, TSensPas sens)
             for (int i = 0; i < 4; ++i)
                 if (!champs[i]->text().isEmpty())
                     champs[i]->setText(reecrire_texte(t, g[i]));
+            noter_coordonnees();
         }
         if (symboles_composantes[t]->isVisible())
             transporter_action();
@@ -156,6 +157,7 @@ void TForm1::reformater_valeurs()
         for (int i = 0; i < 6; ++i)
             if (!champs[i]->text().isEmpty())
                 champs[i]->setText(reecrire_texte(t, point[i]));
+        noter_coordonnees();
     }
     mise_a_jour_auto = false;
 }

@@ -35,6 +35,28 @@ protected:
     }
 };
 
+// The new point given by OM 100, teta 30, phi 60 is at x = 43,30127..., not
+// at the 43,3 its field shows, and the moved action is stored there.
+TEST_F(Transport, NouveauPointALaPrecisionDeSaSaisie)
+{
+    poser_etude({action_A});
+    clic_droit(1);
+    lettre(QStringLiteral("b"));
+    saisir(f()->ompc, QStringLiteral("100"));
+    saisir(f()->tetapc, QStringLiteral("30"));
+    saisir(f()->phipc, QStringLiteral("60"));
+    ASSERT_EQ(tx(f()->xpc), QStringLiteral("43,3"));
+    ASSERT_TRUE(f()->Button2->isVisible());
+    simulation::cliquer(f()->Button2);
+    const long double d = 3.14159265358979323846264338327950288L / 180;
+    const long double x = 100 * std::sin(60 * d) * std::sin(30 * d);
+    EXPECT_NEAR(double(valeurs_action[1][grx]), double(x), 1e-12);
+    EXPECT_NEAR(double(valeurs_action[1][gry]), 50, 1e-12);
+    EXPECT_NEAR(double(valeurs_action[1][grz]), 75, 1e-12);
+    // About z: M' = 200 + (10 − x)·0 − (20 − 50)·100 = 3200.
+    EXPECT_NEAR(double(valeurs_action[1][grN]), 3200, 1e-9);
+}
+
 TEST_F(Transport, ActionConnueDeplaceeEnB)
 {
     // A (10, 20, 0), R = (100, 0, -50), M = (0, 0, 200), moved to B (40, 20, 10):

@@ -252,6 +252,29 @@ TEST_F(PFS, AutrePoint)
     EXPECT_EQ(surface.caracteres(y + 55), QStringLiteral(" 50XA + 100YB-10000 = 0"));
 }
 
+// Another point given by OM 100, teta 30, phi 60 is at x = 100 sin 60 sin 30 =
+// 43,30127..., y = 100 cos 60 = 50, z = 100 sin 60 cos 30 = 75: the equations
+// are written there, not at the 43,3 its field shows.
+TEST_F(PFS, AutrePointALaPrecisionDeSaSaisie)
+{
+    trois_appuis();
+    ouvrir_pfs();
+    simulation::cliquer(Form1->RadioButton[4]);
+    valider_choix();
+    // Enter after each: the letter goes on to x, OM to teta, teta to phi.
+    taper_dans(Form1->nouveau_point2, QStringLiteral("P\r"));
+    simulation::cliquer(Form1->ompc);
+    simulation::taper(QStringLiteral("100\r30\r60\r"));
+    ASSERT_EQ(Form1->xpc->text(), QStringLiteral("43,3"));
+    simulation::cliquer(Form1->BitBtn3);
+    ASSERT_FALSE(mode_autre_point);
+    const long double d = 3.14159265358979323846264338327950288L / 180;
+    EXPECT_NEAR(double(x_point_choisi), double(100 * std::sin(60 * d) * std::sin(30 * d)), 1e-12);
+    EXPECT_NEAR(double(y_point_choisi), 50, 1e-12);
+    EXPECT_NEAR(double(z_point_choisi), 75, 1e-12);
+    EXPECT_NE(double(x_point_choisi), 43.3);
+}
+
 struct CasIncomplet {
     const char *nom, *lettre, *x, *y, *z;
 };

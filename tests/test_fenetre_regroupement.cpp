@@ -152,6 +152,27 @@ TEST_F(Regroupement, LesActionsChoisiesAUnAutrePointMalgreUneActionNulle)
     attendre_composantes(2, {"0", "140", "0", "0", "0", "6600"});
 }
 
+// A point typed 12,345 at precision "0.1" shows 12,3; the regroup is at
+// 12,345 all the same.
+TEST_F(Regroupement, AutrePointALaPrecisionDeSaSaisie)
+{
+    quatre_actions();
+    ASSERT_TRUE(Form1->ch1->cliquer());
+    regrouper();
+    valider_choix();
+    simulation::cliquer(Form1->RadioButton[5]);
+    valider_choix();
+    taper_point("P", "12,345", "0", "0");
+    EXPECT_EQ(Form1->xpc->text(), QStringLiteral("12,3"));
+    scenario->repondre(TReponse::non);
+    simulation::cliquer(Form1->BitBtn3);
+    ASSERT_EQ(nb_actions, 2);
+    EXPECT_EQ(valeurs_action[2][grx], 12.345L);
+    // About z at P: (0 − 12,345)·100 + (100 − 12,345)·(−50) + 20 + (50 − 12,345)·(−30)
+    // = −1234,5 − 4382,75 + 20 − 1129,65 = −6726,9.
+    EXPECT_NEAR(double(valeurs_action[2][grN]), -6726.9, 1e-9);
+}
+
 // Every known action ("Ensemble des actions") at a point typed in: the sums
 // at P (10, 20, 0) are R = (0, 20, 0) and, about z, −10·100 + 90·(−50) + 20 +
 // 40·(−30) = −6680.
