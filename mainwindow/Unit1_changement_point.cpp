@@ -590,6 +590,17 @@ void TForm1::transporter_action()
 void TForm1::Button2Click()
 {
     const int k = action_choisie;
+    // A letter names one point: another action's point of the new letter at
+    // other coordinates would make the unknowns' names ambiguous. The change
+    // stays open for another letter or other coordinates.
+    const int t = emplacement_transport;
+    for (int i = 1; i <= std::min(int(nb_actions), nb_actions_maxi); ++i)
+        if (i != k && lettre_point_reduction[i] == lettre_point_reduction[t]
+            && (textes_action[i][grx] != textes_action[t][grx] || textes_action[i][gry] != textes_action[t][gry]
+                || textes_action[i][grz] != textes_action[t][grz])) {
+            point_deja_utilise();
+            return;
+        }
     // Only into the action moved, while it still exists.
     if (valider_modification())
         symboles_bilan[k]->set_hint(hint_bilan(k));

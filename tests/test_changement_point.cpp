@@ -253,6 +253,37 @@ TEST_F(Validation, LePointEtLeMomentRemplaces)
     EXPECT_TRUE(f()->symboles_composantes[1]->hint().endsWith(QStringLiteral("-2500/200B")));
 }
 
+// The letter of another action's point, at other coordinates: two points B
+// would make the unknowns' names ambiguous. Refused as the editor refuses it;
+// at B's own coordinates the move is stored.
+TEST_F(Validation, LettreDUnAutrePointAvecDAutresCoordonnees)
+{
+    poser_etude({action_A, {"B", 40, 20, 10, {"0", "YB", "0", "0", "0", "0"}}});
+    clic_droit(1);
+    lettre(QStringLiteral("b"));
+    EXPECT_EQ(tx(f()->xpc), QStringLiteral("40"));   // B's point, brought by its letter
+    saisir(f()->xpc, QStringLiteral("50"));
+    ASSERT_TRUE(f()->Panel5->isVisible());
+    simulation::cliquer(f()->Button2);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte,
+              QString::fromUtf8("Votre point de réduction est déja utilisé avec d'autres coordonnées !"));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral(" Valeurs à modifier "));
+    EXPECT_EQ(scenario.demandes()[0].icone, dialogues::TIcone::information);
+    EXPECT_TRUE(mode_changement_point);
+    EXPECT_EQ(lettre_point_reduction[1], QStringLiteral("A"));
+    EXPECT_EQ(valeurs_action[1][grx], 10);
+    EXPECT_EQ(memo()[1].pointr, QStringLiteral("A"));
+    scenario.vider();
+    saisir(f()->xpc, QStringLiteral("40"));
+    simulation::cliquer(f()->Button2);
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mode_changement_point);
+    EXPECT_EQ(lettre_point_reduction[1], QStringLiteral("B"));
+    EXPECT_EQ(valeurs_action[1][grx], 40);
+    EXPECT_EQ(valeurs_action[1][grz], 10);
+}
+
 TEST_F(Validation, RienDansUneActionQuiNExistePlus)
 {
     poser_etude({action_A});
