@@ -6,6 +6,7 @@
 #include "disposition_symboles.h"
 
 #include "editor/Unit2.h"
+#include "statics/outils.h"
 #include "study/affichage.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
@@ -64,10 +65,9 @@ void TForm1::afficher_etude()
 {
     // 1.
     ecrire_memo();
-    // 2. The last action at the origin names it.
-    for (int k = 1; k <= nb_actions; ++k)
-        if (valeurs_action[k][grx] == 0.0L && valeurs_action[k][gry] == 0.0L && valeurs_action[k][grz] == 0.0L)
-            lettre_origine = lettre_point_reduction[k];
+    // 2. The last action at the origin names it; with none it is O again: a
+    // letter left by a point that was moved or abandoned names no origin.
+    lettre_origine = lettre_origine_etude();
     // 3. The moved action's symbol, when shown, is laid out again below.
     transport_a_replacer_ = symboles_composantes[11]->isVisible();
     for (int k = 1; k <= 12; ++k) {

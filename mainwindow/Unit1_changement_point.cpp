@@ -9,6 +9,7 @@
 #include "editor/Unit2_filtres.h"
 #include "editor/Unit2_outils.h"
 #include "editor/saisie_point.h"
+#include "statics/outils.h"
 #include "statics/transport.h"
 #include "study/affichage.h"
 #include "study/variables.h"
@@ -378,6 +379,13 @@ void TForm1::noter_lettre_origine()
         && !nouveau_point2->text().isEmpty()) {
         lettre_origine = premiere_lettre(nouveau_point2->text());
         Label44->set_legende(QStringLiteral("M"));
+        dessiner_figure_spherique(300, 320);
+    } else if (lettre_origine != lettre_origine_etude()) {
+        // The point has left (0, 0, 0): the origin is the study's again, and
+        // the figure writes the point's own letter.
+        lettre_origine = lettre_origine_etude();
+        Label44->set_legende(nouveau_point2->text().isEmpty() ? QStringLiteral("?")
+                                                              : premiere_lettre(nouveau_point2->text()));
         dessiner_figure_spherique(300, 320);
     }
 }

@@ -22,3 +22,7 @@ QString texte_borne(const QString &t);
 // Round(100·s), halves to even: a sine or cosine counts as non-zero when this
 // is not 0.
 bool angle_utilisable(Extended s);
+
+// The letter that names the origin: that of the last action whose point is
+// exactly (0, 0, 0), action sauf left out; "O" when no action lies there.
+QString lettre_origine_etude(int sauf = 0);
