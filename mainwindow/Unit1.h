@@ -352,6 +352,8 @@ private:
     std::array<int, 2> indice_valeurs_{};
     // The file dialogs keep the last name chosen in them.
     QString nom_dialogue_ouverture_, nom_dialogue_enregistrement_;
+    // The study's name when the file-name panel opened, kept by a failed save.
+    QString nom_avant_enregistrement_;
 };
 
 extern TForm1 *Form1;
