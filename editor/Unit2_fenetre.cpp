@@ -69,8 +69,12 @@ void TForm2::preparer_saisie()
     placer_etiquettes_identification();
     focaliser(localisation);
 
-    dessiner_notation();
+    // The letter before the drawing: the first diagram of a new action names
+    // its point M, not the previous action's point.
     Label14->set_legende(lettre);
+    if (!modification_action)
+        Label10->set_legende(lettre_origine_saisie + QStringLiteral("M ="));
+    dessiner_notation();
 }
 
 void TForm2::Quitter1Click()
