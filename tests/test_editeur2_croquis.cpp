@@ -98,12 +98,7 @@ TEST_F(Croquis, LeClicAvanceLaConfiguration)
 // point M, " = ( Oy , OM )", as the same configuration drawn again does: not B.
 TEST_F(Croquis, UneNouvelleActionPartDeM)
 {
-    saisir(f()->localisation, QStringLiteral("a"));
-    saisir(f()->dequoi, QStringLiteral("bati"));
-    saisir(f()->surquoi, QStringLiteral("poutre"));
-    saisir(f()->pointr, QStringLiteral("b"));
-    for (TEdit *e : {f()->Xpt, f()->Ypt, f()->Zpt})
-        saisir(e, QStringLiteral("10"));
+    identifier("a", "b", "10", "10", "10");
     simulation::cliquer(f()->BitBtn1);
     ASSERT_EQ(nb_actions, 1);
     ouvrir_nouvelle_action();

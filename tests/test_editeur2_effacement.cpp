@@ -159,11 +159,7 @@ TEST_F(Effacement, UnPointDansLaNormeGardeLaNorme)
     // X = 12,5 sin 60 sin 30, Y = 12,5 cos 60, Z = 12,5 sin 60 cos 30.
     EXPECT_EQ(composantes(), QStringList({"5,41", "6,25", "9,38"}));
     EXPECT_EQ(norme_angles(), QStringList({"12,5", "30", "60"}));
-    saisir(f()->localisation, QStringLiteral("a"));
-    saisir(f()->dequoi, QStringLiteral("bati"));
-    saisir(f()->surquoi, QStringLiteral("poutre"));
-    for (TEdit *e : {f()->Xpt, f()->Ypt, f()->Zpt})
-        saisir(e, QStringLiteral("0"));
+    identifier("a", "a", "0", "0", "0");
     simulation::cliquer(f()->BitBtn1);
     ASSERT_EQ(nb_actions, 1);
     EXPECT_EQ(textes_action[1][grNormeR], QStringLiteral("12,5"));
