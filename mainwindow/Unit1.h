@@ -137,6 +137,13 @@ public:
 
     // ---- study display ----
     void afficher_etude();
+    // The symbols of every action laid out from the study's texts (steps 3
+    // and 4 of the redisplay).
+    void placer_symboles();
+    // The symbols drawn again after a change of precision in the editor:
+    // neither "memo" nor the all-zero question, which the editor's own
+    // validation brings.
+    void redessiner_symboles();
     void placer_symbole_bilan(int k);
     void placer_symbole_composantes(int k);
     void verifier_action_nulle();

@@ -68,18 +68,8 @@ void TForm1::afficher_etude()
     // 2. The last action at the origin names it; with none it is O again: a
     // letter left by a point that was moved or abandoned names no origin.
     lettre_origine = lettre_origine_etude();
-    // 3. The moved action's symbol, when shown, is laid out again below.
-    transport_a_replacer_ = symboles_composantes[11]->isVisible();
-    for (int k = 1; k <= 12; ++k) {
-        symboles_bilan[k]->hide();
-        symboles_composantes[k]->hide();
-    }
-    // 4.
-    for (int k = 1; k <= nb_actions; ++k)
-        placer_symbole_bilan(k);
-    for (int k = 1; k <= nb_actions; ++k)
-        placer_symbole_composantes(k);
-    transport_a_replacer_ = false;
+    // 3, 4.
+    placer_symboles();
     // 5.
     int connues = 0;
     for (int k = 1; k <= nb_actions; ++k)
@@ -92,6 +82,31 @@ void TForm1::afficher_etude()
     Rsolution1->set_enabled(nb_actions >= 2);
     // 6.
     verifier_action_nulle();
+}
+
+void TForm1::placer_symboles()
+{
+    // 3. The moved action's symbol, when shown, is laid out again below.
+    transport_a_replacer_ = symboles_composantes[11]->isVisible();
+    for (int k = 1; k <= 12; ++k) {
+        symboles_bilan[k]->hide();
+        symboles_composantes[k]->hide();
+    }
+    // 4.
+    for (int k = 1; k <= nb_actions; ++k)
+        placer_symbole_bilan(k);
+    for (int k = 1; k <= nb_actions; ++k)
+        placer_symbole_composantes(k);
+    transport_a_replacer_ = false;
+}
+
+void TForm1::redessiner_symboles()
+{
+    // While a rescaling waits the symbols stay hidden: its "Valider" redraws.
+    if (echelle_attendue() || nb_actions == 0)
+        return;
+    effacer_dessin();
+    placer_symboles();
 }
 
 void TForm1::placer_symbole_bilan(int k)
