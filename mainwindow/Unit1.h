@@ -183,6 +183,8 @@ public:
     void Aproposde1Click();
     void Panel16Click();
     static QString texte_date(const QDate &d);
+    // A clock's hint and tooltip: the date in French (both windows' clocks).
+    static void bulle_date(TPanel *horloge, const QDate &d);
 
     // ---- units (the rescaling commands come with the units) ----
     void distancesur10Click();
