@@ -306,13 +306,18 @@ void TForm1::nouveau_point2Exit()
     reprendre_point_connu();
     refuser_point_actuel();
     noter_coordonnees();
-    // 3.
+    // 3. Another point of the P.F.S or the regroup is validated by its own
+    // button: the focus goes where the user sends it, so that a click on
+    // "Valider" acts at once, and an empty letter is its "Données incomplètes".
+    const bool guider = !mode_autre_point;
     if (!nouveau_point2->text().isEmpty()) {
         lettre_nouveau_point = premiere_lettre(nouveau_point2->text());
-        focaliser(xpc);
+        if (guider)
+            focaliser(xpc);
         transporter_action();
     } else {
-        focaliser(nouveau_point2);
+        if (guider)
+            focaliser(nouveau_point2);
         for (TEdit *e : {xpc, ypc, zpc, ompc, tetapc, phipc})
             e->setText(QString());
     }

@@ -275,6 +275,49 @@ TEST_F(PFS, AutrePointALaPrecisionDeSaSaisie)
     EXPECT_NE(double(x_point_choisi), 43.3);
 }
 
+// "Valider" of another point clicked while the letter field has the focus
+// acts at the first click: with the point complete, the equations are
+// written; with the letter alone, or no letter at all, the entry says it is
+// incomplete.
+TEST_F(PFS, ValiderDepuisLeChampDeLaLettre)
+{
+    trois_appuis();
+    for (const char *cas : {"sans lettre", "lettre seule", "complet"}) {
+        SCOPED_TRACE(cas);
+        const bool complet = cas[0] == 'c', lettre = cas[0] != 's';
+        ouvrir_pfs();
+        simulation::cliquer(Form1->RadioButton[4]);
+        valider_choix();
+        ASSERT_TRUE(mode_autre_point);
+        ASSERT_EQ(Form1->controle_actif(), Form1->nouveau_point2);
+        if (lettre)
+            simulation::taper(QStringLiteral("P"));
+        if (complet) {
+            taper_dans(Form1->xpc, QStringLiteral("0"));
+            taper_dans(Form1->ypc, QStringLiteral("50"));
+            taper_dans(Form1->zpc, QStringLiteral("0"));
+            simulation::cliquer(Form1->nouveau_point2);
+        }
+        ASSERT_EQ(Form1->controle_actif(), Form1->nouveau_point2);
+        scenario->vider();
+        scenario->accepter_messages(true);
+        simulation::cliquer(Form1->BitBtn3);
+        scenario->accepter_messages(false);
+        if (complet) {
+            EXPECT_TRUE(scenario->demandes().isEmpty());
+            EXPECT_FALSE(mode_autre_point);
+            EXPECT_TRUE(Form1->Label33->legende().contains(QStringLiteral("au point P ( 0 , 50 , 0 ) est")));
+        } else {
+            EXPECT_EQ(scenario->textes(),
+                      QStringList({"Le point ainsi que ses coordonnées x,y et z doivent être précisés"}));
+            EXPECT_TRUE(mode_autre_point);
+            simulation::cliquer(Form1->xpc);
+            simulation::echap();
+            ASSERT_FALSE(mode_autre_point);
+        }
+    }
+}
+
 struct CasIncomplet {
     const char *nom, *lettre, *x, *y, *z;
 };
