@@ -177,6 +177,23 @@ TEST_F(Incoherente, Garder)
     photo(QStringLiteral("kinovar_resolution_incoherente.png"));
 }
 
+// The known X do not sum to 0: the resolution ends at the first check,
+// nothing is solved, then the restore is offered.
+TEST_F(FenetreResolution, SommeDesXNonNulle)
+{
+    etude({{"A", "0", "0", "0", "10", "YA", "0", "0", "0", "0"},
+           {"B", "100", "0", "0", "0", "YB", "0", "0", "0", "0"}});
+    scenario->ok().repondre(TReponse::non);
+    resoudre();
+    EXPECT_EQ(scenario->textes(),
+              QStringList({"Résolution même partielle impossible ; Simplifier votre modélisation",
+                           "Résolution de votre équilibre impossible ; choississez l'option \" système d'équations \" "
+                           "pour vérifier sa validité ; Souhaitez vous retrouver votre bilan initial "}));
+    EXPECT_EQ(surface.compter(QStringLiteral("La somme des composantes suivant x n'est pas nulle")), 1);
+    EXPECT_EQ(texte(1, grY), QStringLiteral("YA"));
+    EXPECT_EQ(texte(2, grY), QStringLiteral("YB"));
+}
+
 TEST_F(FenetreResolution, AucuneInconnue)
 {
     etude({{"A", "0", "0", "0", "10", "0", "0", "0", "0", "0"},
