@@ -160,10 +160,10 @@ int TCanevasImpression::TextHeight(const QString &) const
 void TCanevasImpression::StretchDraw(const QRect &r, const QImage &image)
 {
     TTraceImpression t;
-    t.genre = TTraceImpression::image;
+    t.genre = TTraceImpression::dessin;
     t.p1 = r.topLeft();
     t.p2 = r.bottomRight() + QPoint(1, 1);
-    t.taille_image = image.size();
+    t.image = image;
     noter(t);
     if (peintre_ && !image.isNull())
         peintre_->drawImage(r, image);

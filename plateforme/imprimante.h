@@ -23,14 +23,14 @@ class QPrinter;
 // with. Lines: p1 to p2. Rectangles, ellipses, arcs, pictures: the box p1–p2,
 // and for an arc the rays through p3 and p4.
 struct TTraceImpression {
-    enum Genre { ligne, rectangle, ellipse, arc, ecrit, image, nouvelle_page };
+    enum Genre { ligne, rectangle, ellipse, arc, ecrit, dessin, nouvelle_page };
     Genre genre = ligne;
     QPoint p1, p2, p3, p4;
     QString texte;
     TPlume plume;
     TPinceau pinceau;
     TPolice police;
-    QSize taille_image;
+    QImage image;
     int page = 1;
 };
 using TJournalImpression = std::vector<TTraceImpression>;
