@@ -27,8 +27,10 @@ QFont TCanevasImpression::qfont() const
 {
     QFont f = qpolice(Font.Name, Font.Size, Font.Style);
     f.setPixelSize(qMax(1, Font.Height != 0 ? qAbs(Font.Height) : pixels_impression(Font.Size)));
-    // Vectors on paper: the screen's aliasing rule has nothing to keep exact here.
-    f.setStyleStrategy(QFont::PreferMatch);
+    // Outlines on paper: the screen's unhinted, aliased rule would cut the
+    // glyphs at their hinted bounds.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::ForceOutline));
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -135,10 +137,10 @@ void TCanevasImpression::TextOut(int x, int y, const QString &texte)
     noter(t);
     const int largeur = TextWidth(texte);
     if (peintre_) {
+        // No cell painted under the text: on paper it would only hide the
+        // descenders of the line above when the line unit is small.
         const QFont f = qfont();
         const QFontMetrics fm(f, peintre_->device());
-        if (Brush.Style == bsSolid && !texte.isEmpty())
-            peintre_->fillRect(QRect(x, y, largeur, fm.height()), qcouleur(Brush.Color));
         peintre_->setFont(f);
         peintre_->setPen(qcouleur(Font.Color));
         peintre_->drawText(QPoint(x, y + fm.ascent()), texte);

@@ -50,7 +50,7 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-    // On the brush's cell when the brush is solid, as on the picture canvas.
+    // The text's top-left corner at (x, y); its cell is not painted.
     void TextOut(int x, int y, const QString &texte);
     int TextWidth(const QString &texte) const;
     int TextHeight(const QString &texte) const;
