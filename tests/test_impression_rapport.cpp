@@ -610,3 +610,71 @@ TEST_F(Rapport, AvertissementDePlagePendantLImpression)
     EXPECT_TRUE(s.contains(QStringLiteral("NA+2500000=0")));
     EXPECT_TRUE(s.contains(QStringLiteral("Normes")));
 }
+
+// The room kept above the table for the blocks that do not say where they
+// stop: 14·V for the equations (even with one action, which prints none),
+// else 4·V for the matrices plus 8·V a row of three after the first.
+TEST_F(Rapport, PlaceAuDessusDeLaTable)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void()> etude;
+        std::initializer_list<int> cases;
+        int haut_table;
+    };
+    const Cas cas[] = {
+        {"table seule", [this] { etude_travaillee(); }, {5}, 2 * V},
+        {"une action et les équations",
+         [] { poser_etude({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"}}); },
+         {4, 5},
+         4 * V + 14 * V},
+        {"dix actions et leurs composantes", [this] { dix_actions(); }, {3, 5},
+         // Caption, 2·V; three more rows of 5·V; 3·V; then 4·V + 24·V.
+         2 * V + 2 * V + 15 * V + 3 * V + 28 * V},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        journal.clear();
+        c.etude();
+        Form1->afficher_etude();
+        ouvrir();
+        seulement(c.cases);
+        lancer();
+        const TTraceImpression *t = trace(QStringLiteral("Normes"));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->p1.y(), c.haut_table + 10);
+    }
+}
+
+// The angles given for unknown resultant components, under the matrices: teta
+// for an unknown X or Z, phi for an unknown Y; nothing without such an angle.
+TEST_F(Rapport, DonneesComplementaires)
+{
+    ActionTest a{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"};
+    a.tetaR = QStringLiteral("30");
+    a.phiR = QStringLiteral("60");
+    etude({a, {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
+    ouvrir();
+    seulement({3});
+    lancer();
+    // Caption, 2·V; the matrices, 3·V; one line: the heading.
+    const int y = 2 * V + 2 * V + 3 * V + V;
+    const TTraceImpression *titre = trace(QStringLiteral("Données complémentaires utiles"));
+    ASSERT_TRUE(titre);
+    EXPECT_EQ(titre->p1, QPoint(2 * H, y));
+    EXPECT_EQ(titre->police.Style, int(fsItalic));
+    const TTraceImpression *teta = trace(QStringLiteral(" = 30° ;"));
+    ASSERT_TRUE(teta);
+    EXPECT_EQ(teta->p1, QPoint(2 * H + 10 + H, y + 2 * V - 10));
+    // The phi item 8·H + 2·H further.
+    const TTraceImpression *phi = trace(QStringLiteral(" = 60° ;"));
+    ASSERT_TRUE(phi);
+    EXPECT_EQ(phi->p1, QPoint(2 * H + 10 * H + 10 + H, y + 2 * V - 10));
+    // Without angles given, no heading.
+    journal.clear();
+    etude_travaillee();
+    ouvrir();
+    seulement({3});
+    lancer();
+    EXPECT_FALSE(trace(QStringLiteral("Données complémentaires utiles")));
+}
