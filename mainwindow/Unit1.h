@@ -287,7 +287,19 @@ public:
     void Edit3KeyPress(QChar &key);
     void Edit4KeyPress(QChar &key);
     void Edit5KeyPress(QChar &key);
-    // CheckBox1Click .. CheckBox6Click, CheckBox1KeyPress .. CheckBox6KeyPress.
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox6Click();
+    void CheckBox1KeyPress(QChar &key);
+    void CheckBox2KeyPress(QChar &key);
+    void CheckBox3KeyPress(QChar &key);
+    void CheckBox4KeyPress(QChar &key);
+    void CheckBox5KeyPress(QChar &key);
+    void CheckBox6KeyPress(QChar &key);
+    // What the six share: box i mirrored in its option; Esc closes the panel.
     void CheckBoxClick(int i);
     void CheckBoxKeyPress(QChar &key);
     void TrackBar1Change();

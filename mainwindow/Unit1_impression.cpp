@@ -275,6 +275,19 @@ void TForm1::CheckBoxKeyPress(QChar &key)
         Panel6->hide();
 }
 
+void TForm1::CheckBox1Click() { CheckBoxClick(1); }
+void TForm1::CheckBox2Click() { CheckBoxClick(2); }
+void TForm1::CheckBox3Click() { CheckBoxClick(3); }
+void TForm1::CheckBox4Click() { CheckBoxClick(4); }
+void TForm1::CheckBox5Click() { CheckBoxClick(5); }
+void TForm1::CheckBox6Click() { CheckBoxClick(6); }
+void TForm1::CheckBox1KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox2KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox3KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox4KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox5KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox6KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+
 void TForm1::TrackBar1Change()
 {
     facteur_horizontal = TrackBar1->value();

@@ -261,8 +261,24 @@ void TForm1::construire_vue_et_impression()
         CheckBox[i]->set_couleur_police(clNavy);
         CheckBox[i]->setFont(qpolice(QStringLiteral("MS Sans Serif"), 8));
         CheckBox[i]->setChecked(true);
-        CheckBox[i]->OnClick = [this, i] { CheckBoxClick(i); };
-        CheckBox[i]->OnKeyPress = [this](QChar &k) { CheckBoxKeyPress(k); };
+    }
+    const std::array<void (TForm1::*)(), 7> clics = {nullptr,
+                                                     &TForm1::CheckBox1Click,
+                                                     &TForm1::CheckBox2Click,
+                                                     &TForm1::CheckBox3Click,
+                                                     &TForm1::CheckBox4Click,
+                                                     &TForm1::CheckBox5Click,
+                                                     &TForm1::CheckBox6Click};
+    const std::array<void (TForm1::*)(QChar &), 7> touches = {nullptr,
+                                                               &TForm1::CheckBox1KeyPress,
+                                                               &TForm1::CheckBox2KeyPress,
+                                                               &TForm1::CheckBox3KeyPress,
+                                                               &TForm1::CheckBox4KeyPress,
+                                                               &TForm1::CheckBox5KeyPress,
+                                                               &TForm1::CheckBox6KeyPress};
+    for (int i = 1; i <= 6; ++i) {
+        CheckBox[i]->OnClick = [this, f = clics[std::size_t(i)]] { (this->*f)(); };
+        CheckBox[i]->OnKeyPress = [this, f = touches[std::size_t(i)]](QChar &k) { (this->*f)(k); };
     }
     Panel7 = creer<TPanel>(Panel6, QStringLiteral("Panel7"));
     Panel7->setGeometry(264, 320, 257, 33);
