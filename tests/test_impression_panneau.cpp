@@ -165,8 +165,8 @@ TEST_F(Panneau, ChampDuNom)
         EXPECT_EQ(Form1->Edit1->text(), QString::fromUtf8(attendu)) << tape;
     }
     EXPECT_TRUE(scenario->demandes().isEmpty());
-    // The class takes letters and digits.
-    taper(Form1->edit2, QStringLiteral("1ère S-2"));
+    // The class takes letters and digits, and Backspace too.
+    taper(Form1->edit2, QStringLiteral("1ère S-3\b2"));
     EXPECT_EQ(Form1->edit2->text(), QStringLiteral("1ÈRES2"));
 }
 
