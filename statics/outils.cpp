@@ -1,5 +1,7 @@
 #include "statics/outils.h"
 
+#include "statics/inconnues.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -17,4 +19,14 @@ bool angle_utilisable(Extended s)
 Extended radians(Extended degres)
 {
     return degres * std::numbers::pi_v<long double> / 180;
+}
+
+QString lettre_origine_etude(int sauf)
+{
+    QString l = QStringLiteral("O");
+    for (int k = 1; k <= nombre_actions_etude(); ++k)
+        if (k != sauf && valeurs_action[k][grx] == 0.0L && valeurs_action[k][gry] == 0.0L
+            && valeurs_action[k][grz] == 0.0L)
+            l = lettre_point_reduction[k];
+    return l;
 }

@@ -13,5 +13,9 @@ QString texte_borne(const QString &t);
 // not 0: |s| above 0,005. Never for a value that is not a number.
 bool angle_utilisable(Extended s);
 
+// The letter that names the origin: that of the last action whose point is
+// exactly (0, 0, 0), action sauf left out; "O" when no action lies there.
+QString lettre_origine_etude(int sauf = 0);
+
 // An angle in degrees, in radians, in extended precision.
 Extended radians(Extended degres);
