@@ -3,30 +3,9 @@
 // then the triple.
 #include "test_solveur_modules_support.h"
 
-#include <vector>
-
 namespace {
 
 using Cinq = ModuleSolveur;
-
-// The study turned about the axis (1, 1, 1) by a third of a turn, r times:
-// x goes to y, y to z, z to x, for the points and the vectors, and the names
-// of the unknowns follow their component.
-ActionTest tourner(ActionTest a, int r)
-{
-    auto renommer = [](const QString &t, const char *lettres) {
-        for (int i = 0; i < 3; ++i)
-            if (t.startsWith(QLatin1Char(lettres[i])))
-                return QLatin1Char(lettres[(i + 1) % 3]) + t.mid(1);
-        return t;
-    };
-    for (int i = 0; i < r; ++i) {
-        a = {a.point, a.z, a.x, a.y,
-             renommer(a.Z, "XYZ"), renommer(a.X, "XYZ"), renommer(a.Y, "XYZ"),
-             renommer(a.N, "LMN"), renommer(a.L, "LMN"), renommer(a.M, "LMN")};
-    }
-    return a;
-}
 
 struct Attendu {
     int action;
@@ -34,17 +13,6 @@ struct Attendu {
     Extended valeur;
 };
 
-void poser_tournee(const std::vector<ActionTest> &base, int r)
-{
-    std::vector<ActionTest> tournee;
-    for (const ActionTest &a : base)
-        tournee.push_back(tourner(a, r));
-    int k = 0;
-    for (const ActionTest &a : tournee)
-        poser_action(++k, a);
-    nb_actions = std::uint8_t(k);
-    ecrire_memo();
-}
 
 // Two studies and their turns reach the six routines. The first: the pair Z
 // at x = 0 and 2 takes the load's −4 along z in halves (moments about y), then
