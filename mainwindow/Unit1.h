@@ -195,6 +195,9 @@ public:
     void nomdufichierExit();
     void Button1Click();
     void restituer_valeurs_initiales();
+    // "sauver.dat" read back into the study, shown again; the study keeps its
+    // file name.
+    void relire_copie();
     // The open dialog and the reading: true when a study was opened.
     bool ouvrir_etude();
 
@@ -208,6 +211,7 @@ public:
     void BitBtn3Click();
     void saisir_autre_point();
     void Rsolution1Click();
+    void resoudre();
     void Regrouper1Click();
     void compter_inconnues();
     void FormMouseDown(QObject *sender, TBoutonSouris bouton, int x, int y);
@@ -223,6 +227,9 @@ public:
     void regrouper_au_point(Extended x, Extended y, Extended z);
     // "Valider" of the choice of the actions of a regroup.
     void valider_choix_actions();
+    // Top of the matrix symbol of the last action (of the first when there is
+    // none), under which the equations and the solver's lines hang.
+    int haut_dernier_symbole() const;
     // A point or a set of actions is being chosen: the symbols take no click.
     bool choix_en_cours() const;
     // Tests: every text drawn on Image1 by the statics goes here too.

@@ -36,6 +36,13 @@ TInconnuesComposante &inconnue_composante(TGrandeur g)
     return *drapeaux[g - grX];
 }
 
+int &nb_inconnues_composante(TGrandeur g)
+{
+    int *const comptes[] = {&nb_inconnues_X, &nb_inconnues_Y, &nb_inconnues_Z,
+                            &nb_inconnues_L, &nb_inconnues_M, &nb_inconnues_N};
+    return *comptes[g - grX];
+}
+
 bool valeur_enregistrable(int k, TGrandeur g, Extended v)
 {
     // Never the header's slot nor a slot past the actions, never over a known

@@ -26,9 +26,11 @@ private:
     SurfaceTexte *precedente_;
 };
 
-// The solver array and the unknown flags of a component X..N (grX..grN).
+// The solver array, the unknown flags and the unknown count of a component
+// X..N (grX..grN).
 TTableauCalcul &tableau_composante(TGrandeur g);
 TInconnuesComposante &inconnue_composante(TGrandeur g);
+int &nb_inconnues_composante(TGrandeur g);
 
 // A value may be recorded as component g of action k: k is one of actions
 // 1..nb_actions, the component is still unknown there, and v is a finite

@@ -1,36 +1,24 @@
 // The shared rules of the solver: recording a solved component, the
 // diagnostic lines, the zero tests of residuals and angles, and the
 // completion of a resultant by its given angles.
-#include "test_statique_support.h"
+#include "test_solveur_support.h"
 
 #include "solver/completion_angles.h"
-#include "solver/regles_communes.h"
-#include "statics/inconnues.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-class ReglesSolveur : public EtudeStatique {
-protected:
-    SurfaceEnregistree surface;
-    void SetUp() override
-    {
-        EtudeStatique::SetUp();
-        definir_surface_solveur(&surface);
-    }
-    void TearDown() override { definir_surface_solveur(nullptr); }
-};
+using ReglesSolveur = EtudeSolveur;
 
 constexpr Extended nan_ = std::numeric_limits<Extended>::quiet_NaN();
 constexpr Extended infini = std::numeric_limits<Extended>::infinity();
 
 TEST_F(ReglesSolveur, EnregistrementDUneComposante)
 {
-    poser_etude({{"A", "0", "0", "0", "10", "0", "0", "0", "0", "0"},
-                 {"B", "10", "0", "0", "XB", "YB", "0", "0", "0", "0"}});
-    charger_tableaux_calcul();
+    etude({{"A", "0", "0", "0", "10", "0", "0", "0", "0", "0"},
+           {"B", "10", "0", "0", "XB", "YB", "0", "0", "0", "0"}});
     ASSERT_TRUE(enregistrer_composante(2, grX, 12.3456L));
     EXPECT_FALSE(inconnue_X[2]);
     EXPECT_EQ(valeurs_action[2][grX], 12.3456L);
@@ -62,10 +50,8 @@ TEST_F(ReglesSolveur, EnregistrementDUneComposante)
 // A step ends with "memo" written, the arrays reloaded and the counts anew.
 TEST_F(ReglesSolveur, FinDEtape)
 {
-    poser_etude({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
-                 {"B", "10", "0", "0", "5", "0", "0", "0", "0", "0"}});
-    charger_tableaux_calcul();
-    compter_inconnues();
+    etude({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
+           {"B", "10", "0", "0", "5", "0", "0", "0", "0", "0"}});
     ASSERT_EQ(nb_inconnues, 1);
     enregistrer_composante(1, grX, -5);
     tab_Y[2] = 99;   // a stale array value
@@ -80,7 +66,6 @@ TEST_F(ReglesSolveur, FinDEtape)
 
 TEST_F(ReglesSolveur, LignesDeDiagnostic)
 {
-    texte_x = 25;
     texte_y = 200;
     echec_solveur = false;
     ligne_diagnostic(QStringLiteral("première"));
@@ -171,8 +156,7 @@ TEST_F(ReglesSolveur, CompletionParLesAngles)
         };
         ActionTest a{"A", "10", "0", "0", texte(c.X, "XA"), texte(c.Y, "YA"), texte(c.Z, "ZA"), "0", "0", "0",
                      QString::fromUtf8(c.teta), QString::fromUtf8(c.phi)};
-        poser_etude({a});
-        charger_tableaux_calcul();
+        reprendre({a});
         completer_par_angles(1);
         const struct {
             TGrandeur g;
@@ -196,8 +180,7 @@ TEST_F(ReglesSolveur, CompletionParLesAngles)
 // The completion writes the display text of what it finds.
 TEST_F(ReglesSolveur, CompletionEcritLesTextes)
 {
-    poser_etude({{"A", "10", "0", "0", "1", "YA", "ZA", "0", "0", "0", "30", "60"}});
-    charger_tableaux_calcul();
+    etude({{"A", "10", "0", "0", "1", "YA", "ZA", "0", "0", "0", "30", "60"}});
     completer_par_angles(1);
     EXPECT_EQ(textes_action[1][grZ], QStringLiteral("1,73"));
     EXPECT_EQ(textes_action[1][grY], QStringLiteral("1,15"));
