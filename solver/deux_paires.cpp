@@ -12,6 +12,7 @@
 // lone unknowns of the next round: the step is skipped, without a line.
 #include "solver/modules.h"
 
+#include "solver/directions_connues.h"
 #include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
 #include "solver/systemes_equilibre.h"
@@ -167,7 +168,10 @@ void resoudre_deux_paires(const DeuxPaires &c)
         prendre_paire(liste_b, b, n.q1, n.q2);
         resoudre_paire(b, n.q1, n.q2, c.etape2, c.commune, {n.q1, n.q2});
     }
-    if (inconnues_de(b) >= 2) {
+    // Both pairs still unknown on two actions whose directions tie them: the
+    // dispatcher's plane case of known directions comes next in the same call
+    // and decides, with its own line when it cannot.
+    if (inconnues_de(b) >= 2 && !(inconnues_de(a) >= 2 && paires_de_directions_donnees(a, b))) {
         signaler_echec(QString::fromUtf8(c.message_seconde));
         remettre_a_zero({{n.q1, b}, {n.q2, b}});
     }

@@ -5,12 +5,12 @@
 // then more than the unknowns, and the values are kept only when all of those
 // equations hold.
 #include "solver/modules.h"
+#include "solver/directions_connues.h"
 
 #include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
 #include "solver/systemes_equilibre.h"
 #include "statics/inconnues.h"
-
 
 namespace {
 
@@ -25,12 +25,14 @@ struct PairesPlan {
     const char *message;
 };
 
-void resoudre_paires_plan(const PairesPlan &c)
+// The two actions of the case and their unknowns; false when the study is
+// not this case (an action with one of the two components only, an angle
+// text missing, a cosine that cannot be divided by).
+bool choisir_paires(const PairesPlan &c, Inconnues &paires, int &a1, int &a2)
 {
-    echec_solveur = false;
-    remplir_liste(liste_a, c.premiere);
     const int n = nombre_actions_etude();
-    int erreurs = 0, a1 = 0, a2 = 0;
+    int erreurs = 0;
+    a1 = a2 = 0;
     for (int k = 1; k <= n; ++k) {
         if (!inconnue_composante(c.premiere)[k])
             continue;
@@ -47,34 +49,51 @@ void resoudre_paires_plan(const PairesPlan &c)
     }
     Extended f1, f2;
     if (erreurs != 0 || a2 == 0 || !c.lien(a1, f1) || !c.lien(a2, f2))
+        return false;
+    paires = {{a1, c.inconnue, {{c.liee, f1}}}, {a2, c.inconnue, {{c.liee, f2}}}};
+    return true;
+}
+
+void resoudre_paires_plan(const PairesPlan &c)
+{
+    echec_solveur = false;
+    remplir_liste(liste_a, c.premiere);
+    Inconnues paires;
+    int a1, a2;
+    if (!choisir_paires(c, paires, a1, a2))
         return;
-    const Inconnues paires = {{a1, c.inconnue, {{c.liee, f1}}}, {a2, c.inconnue, {{c.liee, f2}}}};
     if (resoudre_surdetermine({somme_axe(c.premiere), somme_axe(c.seconde), c.moment}, paires))
         enregistrer(paires, {a1, a2});
     else
         signaler_echec(QString::fromUtf8(c.message));
 }
 
+const PairesPlan plan_xz = {grX, grZ, false, moment_y, lien_X_par_Z, grZ, grX,
+                            "Revoir les composantes des moments suivant y ou les valeurs de téta"};
+const PairesPlan plan_xy = {grX, grY, true, moment_z, lien_X_par_Y, grY, grX,
+                            "Revoir les composantes des moments suivant z ou les valeurs de téta et phi"};
+// The moment equation of this case is about x: the line names that axis.
+const PairesPlan plan_yz = {grY, grZ, true, moment_x, lien_Z_par_Y, grY, grZ,
+                            "Revoir les composantes des moments suivant x ou les valeurs de téta et phi"};
+
 } // namespace
 
 void resoudre_paires_X_Z_par_angles()
 {
     texte_x = 25;
-    resoudre_paires_plan({grX, grZ, false, moment_y, lien_X_par_Z, grZ, grX,
-                          "Revoir les composantes des moments suivant y ou les valeurs de téta"});
+    resoudre_paires_plan(plan_xz);
 }
 
-void resoudre_paires_X_Y_par_angles()
-{
-    resoudre_paires_plan({grX, grY, true, moment_z, lien_X_par_Y, grY, grX,
-                          "Revoir les composantes des moments suivant z ou les valeurs de téta et phi"});
-}
+void resoudre_paires_X_Y_par_angles() { resoudre_paires_plan(plan_xy); }
 
-void resoudre_paires_Y_Z_par_angles()
+void resoudre_paires_Y_Z_par_angles() { resoudre_paires_plan(plan_yz); }
+
+bool paires_de_directions_donnees(TGrandeur premiere, TGrandeur seconde)
 {
-    // The moment equation of this case is about x: the line names that axis.
-    resoudre_paires_plan({grY, grZ, true, moment_x, lien_Z_par_Y, grY, grZ,
-                          "Revoir les composantes des moments suivant x ou les valeurs de téta et phi"});
+    const PairesPlan &c = premiere == grY ? plan_yz : seconde == grY ? plan_xy : plan_xz;
+    Inconnues paires;
+    int a1, a2;
+    return choisir_paires(c, paires, a1, a2);
 }
 
 void resoudre_triplets_X_Y_Z_par_angles()

@@ -205,14 +205,20 @@ TEST_F(DeuxPaires, PlanXZ)
     attendre(2, grZ, 20);
     EXPECT_TRUE(lignes().isEmpty());
 
-    // An action off the plane: nothing applies, the Z line.
-    poser_etude({{"A", "0", "0", "0", "XA", "0", "ZA", "0", "0", "0", "45", "90"},
-                 {"B", "4", "0", "0", "XB", "0", "ZB", "0", "0", "0", "135", "90"},
-                 {"D", "2,4", "0", "0", "6", "0", "-30", "0", "0", "0"},
-                 {"G", "1", "1", "0", "0", "0", "0", "0", "0", "0"}});
-    lancer(resoudre_paires_X_Z);
-    EXPECT_EQ(lignes(), QStringList({ligne_X_Z_z}));
-    EXPECT_EQ(nb_inconnues, 4);
+    // An action off the plane: nothing here applies. With both directions
+    // given, the plane case of known directions, which the dispatcher tries
+    // next, decides; without B's, the Z line.
+    for (const char *teta_b : {"135", ""}) {
+        surface.traces.clear();
+        poser_etude({{"A", "0", "0", "0", "XA", "0", "ZA", "0", "0", "0", "45", "90"},
+                     {"B", "4", "0", "0", "XB", "0", "ZB", "0", "0", "0", teta_b, "90"},
+                     {"D", "2,4", "0", "0", "6", "0", "-30", "0", "0", "0"},
+                     {"G", "1", "1", "0", "0", "0", "0", "0", "0", "0"}});
+        lancer(resoudre_paires_X_Z);
+        EXPECT_EQ(lignes(), *teta_b ? QStringList() : QStringList({ligne_X_Z_z})) << teta_b;
+        EXPECT_EQ(echec_solveur, !*teta_b);
+        EXPECT_EQ(nb_inconnues, 4);
+    }
 }
 
 // Every action at x = 0: Z = Y at A (teta 0), Z = −Y at B (teta 180); the
