@@ -29,16 +29,7 @@ protected:
                 n += im.pixel(x, y) == qcouleur(clBlack).rgb();
         return n;
     }
-    // The window as the user sees it, in the test's directory (and, to look
-    // at it after the run, in the directory KINOVAR_PHOTOS names, if any).
-    void photo(const QString &nom) const
-    {
-        const QImage image = Form1->grab().toImage();
-        image.save(QDir(dossier_de_test()).filePath(nom));
-        const QString garde = qEnvironmentVariable("KINOVAR_PHOTOS");
-        if (!garde.isEmpty())
-            image.save(QDir(garde).filePath(nom));
-    }
+    void photo(const QString &nom) const { garder_photo(Form1->grab().toImage(), nom); }
 };
 
 // A beam on two supports with a load between them.
