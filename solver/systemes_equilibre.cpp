@@ -84,36 +84,68 @@ bool valeurs_enregistrables(const Inconnues &inconnues, const std::vector<Extend
     return true;
 }
 
-// How far apart the rows of a square matrix are: |det| over the product of
-// the rows' lengths, 1 for orthogonal rows, 0 for dependent ones.
-Extended ecart_des_lignes(std::vector<std::vector<Extended>> a)
+using Matrice = std::vector<std::vector<Extended>>;
+
+Matrice matrice(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
+{
+    Matrice a;
+    for (EquationEquilibre e : equations_du_systeme) {
+        std::vector<Extended> ligne;
+        for (const Inconnue &u : inconnues)
+            ligne.push_back(coefficient(e, u));
+        a.push_back(ligne);
+    }
+    return a;
+}
+
+// How independent the equations of a square system are, whatever the units:
+// each row, then each column, scaled to length 1, an elimination with full
+// pivoting, and its smallest pivot over its largest. 0 when they depend on
+// one another; rounding leaves far less than the threshold then.
+constexpr Extended independance_minimale = 1e-10L;
+
+Extended independance(Matrice a)
 {
     const std::size_t n = a.size();
-    Extended mesure = 1;
-    for (auto &ligne : a) {
-        Extended l = 0;
-        for (Extended c : ligne)
-            l += c * c;
-        if (l == 0)
-            return 0;
-        mesure /= std::sqrt(l);
-    }
+    auto normer = [&](bool lignes) {
+        for (std::size_t i = 0; i < n; ++i) {
+            Extended l = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                l += lignes ? a[i][j] * a[i][j] : a[j][i] * a[j][i];
+            if (l == 0)
+                return false;
+            for (std::size_t j = 0; j < n; ++j)
+                (lignes ? a[i][j] : a[j][i]) /= std::sqrt(l);
+        }
+        return true;
+    };
+    if (!normer(true) || !normer(false))
+        return 0;
+    Extended premier = 0, dernier = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        std::size_t p = k;
-        for (std::size_t i = k + 1; i < n; ++i)
-            if (std::fabs(a[i][k]) > std::fabs(a[p][k]))
-                p = i;
-        if (a[p][k] == 0)
+        std::size_t pi = k, pj = k;
+        for (std::size_t i = k; i < n; ++i)
+            for (std::size_t j = k; j < n; ++j)
+                if (std::fabs(a[i][j]) > std::fabs(a[pi][pj])) {
+                    pi = i;
+                    pj = j;
+                }
+        std::swap(a[pi], a[k]);
+        for (auto &ligne : a)
+            std::swap(ligne[pj], ligne[k]);
+        const Extended pivot = a[k][k];
+        if (pivot == 0)
             return 0;
-        std::swap(a[p], a[k]);
-        mesure *= a[k][k];
+        if (k == 0)
+            premier = std::fabs(pivot);
+        dernier = std::fabs(pivot);
         for (std::size_t i = k + 1; i < n; ++i) {
-            const Extended f = a[i][k] / a[k][k];
+            const Extended f = a[i][k] / pivot;
             for (std::size_t j = k; j < n; ++j)
                 a[i][j] -= f * a[k][j];
         }
     }
-    return std::fabs(mesure);
+    return dernier / premier;
 }
 
 } // namespace
@@ -121,6 +153,13 @@ Extended ecart_des_lignes(std::vector<std::vector<Extended>> a)
 bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
 {
     const int n = int(inconnues.size());
+    // A system whose equations depend on one another leaves its unknowns
+    // free: the elimination in double may still find a pivot made of
+    // rounding, and would give one of its solutions as the solution.
+    if (independance(matrice(equations_du_systeme, inconnues)) < independance_minimale) {
+        remettre_a_zero(inconnues);
+        return false;
+    }
     for (int i = 1; i <= n; ++i) {
         const EquationEquilibre e = equations_du_systeme[std::size_t(i - 1)];
         const double b = double(-somme_connue(e));
@@ -153,10 +192,9 @@ bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_sy
                            const Inconnues &inconnues)
 {
     const std::size_t m = equations_du_systeme.size(), n = inconnues.size();
-    // Every choice of n equations among m, by a mask; the one whose rows are
-    // the furthest apart.
+    // Every choice of n equations among m, by a mask: the most independent.
     std::vector<EquationEquilibre> meilleur;
-    Extended meilleur_ecart = 0;
+    Extended meilleure_independance = 0;
     for (unsigned masque = 0; masque < (1u << m); ++masque) {
         std::vector<EquationEquilibre> choix;
         for (std::size_t i = 0; i < m; ++i)
@@ -164,16 +202,9 @@ bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_sy
                 choix.push_back(equations_du_systeme[i]);
         if (choix.size() != n)
             continue;
-        std::vector<std::vector<Extended>> a;
-        for (EquationEquilibre e : choix) {
-            std::vector<Extended> ligne;
-            for (const Inconnue &u : inconnues)
-                ligne.push_back(coefficient(e, u));
-            a.push_back(ligne);
-        }
-        const Extended ecart = ecart_des_lignes(a);
-        if (ecart > meilleur_ecart) {
-            meilleur_ecart = ecart;
+        const Extended independance_choix = independance(matrice(choix, inconnues));
+        if (independance_choix > meilleure_independance) {
+            meilleure_independance = independance_choix;
             meilleur = choix;
         }
     }

@@ -135,4 +135,20 @@ TEST_F(Six, DeuxInconnuesSurChaqueAxe)
     toujours_inconnue(6, grZ);
 }
 
+// Two ball joints: the force along their line is free, whatever the load.
+// Rounding leaves the six equations a pivot that is not exactly 0; they are
+// dependent all the same, and nothing is recorded.
+TEST_F(Six, DeuxRotules)
+{
+    poser_etude({{"A", "1", "2", "3", "XA", "YA", "ZA", "0", "0", "0"},
+                 {"B", "4", "-1", "2", "XB", "YB", "ZB", "0", "0", "0"},
+                 {"K", "-2,5", "1,5", "3,5", "-7", "2", "-13,5", "17,25", "75,75", "4,5"}});
+    lancer(resoudre_paires_X_Y_Z);
+    EXPECT_EQ(lignes(),
+              QStringList({"Le Système d'équations obtenu ne comportant pas 6 équations différentes"}));
+    for (int k : {1, 2})
+        for (TGrandeur g : {grX, grY, grZ})
+            toujours_inconnue(k, g);
+}
+
 } // namespace
