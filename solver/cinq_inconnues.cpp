@@ -72,7 +72,7 @@ void resoudre_par_etapes(const CinqInconnues &c, Reprise reprise)
     // 3. The triple. Fewer than three unknowns left: the completion by angles
     // derived some, and what remains is a smaller configuration for the
     // dispatcher and the lone unknowns, not a failure.
-    if (nb_inconnues == 0 || nb_inconnues < 3)
+    if (nb_inconnues < 3)
         return;
     if (nb_inconnues != 3) {
         signaler_echec(QString::fromUtf8(c.message_compte));

@@ -62,6 +62,50 @@ TEST_F(Cinq, LaPaireEnPremierPuisLeTriplet)
     }
 }
 
+// The pair at the same lever arm in its moment equation, no direction to
+// fall back on: five unknowns are left for the triple's stage, which says
+// which moments to look at. The two studies and their turns reach the six
+// routines.
+TEST_F(Cinq, PaireSinguliereSansReprise)
+{
+    const std::vector<ActionTest> paire_Z = {
+        {"A", "0", "0", "0", "0", "0", "ZA", "0", "0", "0"},
+        {"B", "0", "2", "0", "0", "0", "ZB", "0", "0", "0"},
+        {"C", "0", "0", "0", "0", "YC", "0", "0", "0", "0"},
+        {"D", "1", "0", "0", "0", "YD", "0", "0", "0", "0"},
+        {"E", "0", "0", "1", "0", "YE", "0", "0", "0", "0"},
+        {"F", "1", "0", "1", "0", "-6", "-4", "0", "0", "0"}};
+    const std::vector<ActionTest> paire_Y = {
+        {"A", "0", "0", "0", "0", "YA", "0", "0", "0", "0"},
+        {"B", "0", "5", "0", "0", "YB", "0", "0", "0", "0"},
+        {"C", "0", "0", "0", "0", "0", "ZC", "0", "0", "0"},
+        {"D", "0", "1", "0", "0", "0", "ZD", "0", "0", "0"},
+        {"E", "1", "0", "0", "0", "0", "ZE", "0", "0", "0"},
+        {"F", "1", "1", "0", "0", "-6", "-4", "0", "0", "0"}};
+    const struct {
+        const std::vector<ActionTest> &etude;
+        int tours;
+        void (*module)();
+        const char *ligne;
+    } cas[] = {
+        {paire_Z, 0, resoudre_triplet_Y_paire_Z, "Revoir les composantes des moments suivant y"},
+        {paire_Z, 1, resoudre_triplet_Z_paire_X, "Revoir les composantes des moments suivant z"},
+        {paire_Z, 2, resoudre_triplet_X_paire_Y, "Revoir les composantes des moments suivant x"},
+        {paire_Y, 0, resoudre_triplet_Z_paire_Y, "Revoir les composantes des moments suivant z"},
+        {paire_Y, 1, resoudre_triplet_X_paire_Z, "Revoir les composantes des moments suivant x"},
+        {paire_Y, 2, resoudre_triplet_Y_paire_X, "Revoir les composantes des moments suivant y"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        surface.traces.clear();
+        poser_tournee(c.etude, c.tours);
+        lancer(c.module);
+        EXPECT_EQ(lignes(), QStringList({QString::fromUtf8(c.ligne)}));
+        EXPECT_TRUE(echec_solveur);
+        EXPECT_EQ(nb_inconnues, 5);
+    }
+}
+
 // Every action at x = 0: the pair's moments about y give nothing, and the
 // pair actions, which carry Y too, are tied by their directions, Z = Y at A
 // (teta 0, phi 45) and Z = −Y at B (teta 180); with the third Y they balance

@@ -40,60 +40,91 @@ TEST_F(DeuxPaires, ChaquePaireSeule)
     }
 }
 
-// The X pair known after its stage, the Y pair at one z: the Y from the
-// forces along y and the moments about z; with one x too, the Y line, the X
-// staying recorded.
-TEST_F(DeuxPaires, SecondePaireParSesReprises)
-{
-    poser_etude({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
-                 {"B", "0", "0", "2", "XB", "0", "0", "0", "0", "0"},
-                 {"C", "0", "0", "1", "0", "YC", "0", "0", "0", "0"},
-                 {"E", "2", "0", "1", "0", "YE", "0", "0", "0", "0"},
-                 {"D", "1", "0", "1", "6", "-4", "0", "0", "0", "0"}});
-    lancer(resoudre_paires_X_Y);
-    attendre(1, grX, -3);
-    attendre(2, grX, -3);
-    attendre(3, grY, 2);
-    attendre(4, grY, 2);
-    EXPECT_TRUE(lignes().isEmpty());
+const QString ligne_Y_Z_y =
+    QStringLiteral("Revoir les composantes des moments suivant x et z et de la résultante suivant y");
+const QString ligne_X_Z_x =
+    QStringLiteral("Revoir les composantes des moments suivant y et z et de la résultante suivant x");
 
-    poser_etude({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
-                 {"B", "0", "0", "2", "XB", "0", "0", "0", "0", "0"},
-                 {"C", "0", "0", "1", "0", "YC", "0", "0", "0", "0"},
-                 {"E", "0", "0", "1", "0", "YE", "0", "0", "0", "0"},
-                 {"D", "1", "0", "1", "6", "-4", "0", "0", "0", "0"}});
-    lancer(resoudre_paires_X_Y);
-    EXPECT_EQ(lignes(), QStringList({ligne_X_Y_y}));
-    EXPECT_TRUE(echec_solveur);
-    attendre(1, grX, -3);
-    toujours_inconnue(3, grY);
-    toujours_inconnue(4, grY);
+// The three routines of two pairs on one study turned: which routine, and
+// which of its pairs the study's X and Y become.
+struct Tour {
+    int tours;
+    void (*module)();
+};
+const Tour tours_des_paires[] = {{0, resoudre_paires_X_Y}, {1, resoudre_paires_Y_Z}, {2, resoudre_paires_X_Z}};
+
+TGrandeur tournee(TGrandeur g, int tours) { return TGrandeur(grX + (g - grX + tours) % 3); }
+
+// The X pair known after its stage, the Y pair at one z: the Y from the
+// forces along y and the moments about z; with one x too, the Y's line, the X
+// staying recorded. Turned, the Y become the Z of the Y and Z pairs, then the
+// X of the X and Z pairs, whose line then is the first pair's.
+TEST_F(DeuxPaires, UnePaireParSesReprises)
+{
+    auto etude = [](const char *x_e) -> std::vector<ActionTest> {
+        return {{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
+                {"B", "0", "0", "2", "XB", "0", "0", "0", "0", "0"},
+                {"C", "0", "0", "1", "0", "YC", "0", "0", "0", "0"},
+                {"E", x_e, "0", "1", "0", "YE", "0", "0", "0", "0"},
+                {"D", "1", "0", "1", "6", "-4", "0", "0", "0", "0"}};
+    };
+    const QString lignes_attendues[] = {ligne_X_Y_y, ligne_X_Z_z, ligne_X_Z_x};
+    for (int t = 0; t < 3; ++t) {
+        const Tour &c = tours_des_paires[t];
+        SCOPED_TRACE(c.tours);
+        const TGrandeur x = tournee(grX, c.tours), y = tournee(grY, c.tours);
+        surface.traces.clear();
+        poser_tournee(etude("2"), c.tours);
+        lancer(c.module);
+        attendre(1, x, -3);
+        attendre(2, x, -3);
+        attendre(3, y, 2);
+        attendre(4, y, 2);
+        EXPECT_TRUE(lignes().isEmpty());
+
+        poser_tournee(etude("0"), c.tours);
+        lancer(c.module);
+        EXPECT_EQ(lignes(), QStringList({lignes_attendues[t]}));
+        EXPECT_TRUE(echec_solveur);
+        attendre(1, x, -3);
+        toujours_inconnue(3, y);
+        toujours_inconnue(4, y);
+    }
 }
 
 // The Y pair known after its stage, the X pair at one z: the X from the
-// forces along x and the moments about z; with one y too, the X line.
-TEST_F(DeuxPaires, PremierePaireParSesReprises)
+// forces along x and the moments about z; with one y too, the X's line.
+TEST_F(DeuxPaires, LAutrePaireParSesReprises)
 {
-    const ActionTest c = {"C", "0", "0", "0", "0", "YC", "0", "0", "0", "0"};
-    const ActionTest e = {"E", "0", "0", "2", "0", "YE", "0", "0", "0", "0"};
-    const ActionTest d = {"D", "0", "1", "0", "6", "0", "0", "0", "0", "0"};
-    const ActionTest g = {"G", "0", "0", "1", "0", "-4", "0", "0", "0", "0"};
-    poser_etude({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
-                 {"B", "0", "2", "0", "XB", "0", "0", "0", "0", "0"}, c, e, d, g});
-    lancer(resoudre_paires_X_Y);
-    attendre(1, grX, -3);
-    attendre(2, grX, -3);
-    attendre(3, grY, 2);
-    attendre(4, grY, 2);
-    EXPECT_TRUE(lignes().isEmpty());
+    auto etude = [](const char *y_b) -> std::vector<ActionTest> {
+        return {{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
+                {"B", "0", y_b, "0", "XB", "0", "0", "0", "0", "0"},
+                {"C", "0", "0", "0", "0", "YC", "0", "0", "0", "0"},
+                {"E", "0", "0", "2", "0", "YE", "0", "0", "0", "0"},
+                {"D", "0", "1", "0", "6", "0", "0", "0", "0", "0"},
+                {"G", "0", "0", "1", "0", "-4", "0", "0", "0", "0"}};
+    };
+    const QString lignes_attendues[] = {ligne_X_Y_x, ligne_Y_Z_y, ligne_X_Z_z};
+    for (int t = 0; t < 3; ++t) {
+        const Tour &c = tours_des_paires[t];
+        SCOPED_TRACE(c.tours);
+        const TGrandeur x = tournee(grX, c.tours), y = tournee(grY, c.tours);
+        surface.traces.clear();
+        poser_tournee(etude("2"), c.tours);
+        lancer(c.module);
+        attendre(1, x, -3);
+        attendre(2, x, -3);
+        attendre(3, y, 2);
+        attendre(4, y, 2);
+        EXPECT_TRUE(lignes().isEmpty());
 
-    poser_etude({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
-                 {"B", "0", "0", "0", "XB", "0", "0", "0", "0", "0"}, c, e, d, g});
-    lancer(resoudre_paires_X_Y);
-    EXPECT_EQ(lignes(), QStringList({ligne_X_Y_x}));
-    EXPECT_TRUE(echec_solveur);
-    toujours_inconnue(1, grX);
-    attendre(3, grY, 2);
+        poser_tournee(etude("0"), c.tours);
+        lancer(c.module);
+        EXPECT_EQ(lignes(), QStringList({lignes_attendues[t]}));
+        EXPECT_TRUE(echec_solveur);
+        toujours_inconnue(1, x);
+        attendre(3, y, 2);
+    }
 }
 
 // Every action at z = 0. Both actions carry X and Y, with their directions

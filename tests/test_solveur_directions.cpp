@@ -80,6 +80,17 @@ TEST_F(Directions, PlanXYDeuxCotesDe180)
     attendre(2, grX, 10);
     attendre(2, grY, 10);
     EXPECT_TRUE(lignes().isEmpty());
+
+    // At x = 1 the moments about z are left over.
+    surface.traces.clear();
+    poser_etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0", "270", "315"},
+                 {"B", "4", "0", "0", "XB", "YB", "0", "0", "0", "0", "90", "45"},
+                 {"D", "1", "0", "0", "0", "-20", "0", "0", "0", "0"}});
+    lancer(resoudre_paires_X_Y_par_angles);
+    EXPECT_EQ(lignes(),
+              QStringList({"Revoir les composantes des moments suivant z ou les valeurs de téta et phi"}));
+    EXPECT_TRUE(echec_solveur);
+    toujours_inconnue(1, grX);
 }
 
 // In the plane x = 0: A along (0, 1, 1), B along (0, 1, −1) (teta 180), a load

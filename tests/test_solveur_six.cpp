@@ -45,18 +45,43 @@ TEST_F(Six, PlanXZNonApplicable)
     }
 }
 
-// Two lines that are one: the system is singular.
-TEST_F(Six, PlanXZDeuxLignesConfondues)
+// Two lines that are one: the system is singular, in each plane.
+TEST_F(Six, DeuxLignesConfondues)
 {
-    poser_etude({{"A", "0", "0", "0", "XA", "0", "ZA", "0", "0", "0", "45", "90"},
-                 {"B", "0", "0", "0", "XB", "0", "ZB", "0", "0", "0", "45", "90"},
-                 {"C", "2", "0", "0", "XC", "0", "ZC", "0", "0", "0", "90", "90"},
-                 {"D", "1", "0", "0", "0", "0", "-30", "0", "0", "0"}});
-    lancer(resoudre_triplets_X_Z_par_angles);
-    EXPECT_EQ(lignes(), QStringList({"3 inconnues en X mais 2 équations identiques sur 3"}));
-    EXPECT_TRUE(echec_solveur);
-    for (int k = 1; k <= 3; ++k)
-        toujours_inconnue(k, grX);
+    const struct {
+        void (*module)();
+        std::initializer_list<ActionTest> etude;
+        TGrandeur premiere;
+        const char *ligne;
+    } cas[] = {
+        {resoudre_triplets_X_Z_par_angles,
+         {{"A", "0", "0", "0", "XA", "0", "ZA", "0", "0", "0", "45", "90"},
+          {"B", "0", "0", "0", "XB", "0", "ZB", "0", "0", "0", "45", "90"},
+          {"C", "2", "0", "0", "XC", "0", "ZC", "0", "0", "0", "90", "90"},
+          {"D", "1", "0", "0", "0", "0", "-30", "0", "0", "0"}},
+         grX, "3 inconnues en X mais 2 équations identiques sur 3"},
+        {resoudre_triplets_X_Y_par_angles,
+         {{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0", "90", "45"},
+          {"B", "0", "0", "0", "XB", "YB", "0", "0", "0", "0", "90", "45"},
+          {"C", "2", "0", "0", "XC", "YC", "0", "0", "0", "0", "90", "90"},
+          {"D", "1", "0", "0", "0", "-20", "0", "0", "0", "0"}},
+         grX, "3 inconnues en X mais 2 équations identiques sur 3"},
+        {resoudre_triplets_Y_Z_par_angles,
+         {{"A", "0", "0", "0", "0", "YA", "ZA", "0", "0", "0", "0", "45"},
+          {"B", "0", "0", "0", "0", "YB", "ZB", "0", "0", "0", "0", "45"},
+          {"C", "0", "2", "0", "0", "YC", "ZC", "0", "0", "0", "0", "0"},
+          {"D", "0", "0", "1", "0", "-20", "6", "0", "0", "0"}},
+         grY, "3 inconnues en y mais 2 équations identiques sur 3"},
+    };
+    for (const auto &c : cas) {
+        surface.traces.clear();
+        poser_etude(c.etude);
+        lancer(c.module);
+        EXPECT_EQ(lignes(), QStringList({QString::fromUtf8(c.ligne)}));
+        EXPECT_TRUE(echec_solveur);
+        for (int k = 1; k <= 3; ++k)
+            toujours_inconnue(k, c.premiere);
+    }
 }
 
 // In the plane z = 0, a load (6, −20) at x = 1: A along (−1, 1) (teta 270,
