@@ -55,76 +55,80 @@ const Tour tours_des_paires[] = {{0, resoudre_paires_X_Y}, {1, resoudre_paires_Y
 
 TGrandeur tournee(TGrandeur g, int tours) { return TGrandeur(grX + (g - grX + tours) % 3); }
 
+// A study whose free coordinate at 2 lets both pairs be solved: the X pair
+// at actions 1 and 2 takes −3 each, the Y pair at 3 and 4 takes 2 each. At 0
+// one pair cannot be told apart: its line, the other as `apres_echec` says.
+// Turned, for the three routines.
+
+class Reprises : public DeuxPaires {
+protected:
+    void verifier(std::vector<ActionTest> (*etude)(const char *), const QString (&lignes_attendues)[3],
+                  void (*apres_echec)(TGrandeur x, TGrandeur y))
+    {
+        for (int t = 0; t < 3; ++t) {
+            const Tour &c = tours_des_paires[t];
+            SCOPED_TRACE(c.tours);
+            const TGrandeur x = tournee(grX, c.tours), y = tournee(grY, c.tours);
+            surface.traces.clear();
+            poser_tournee(etude("2"), c.tours);
+            lancer(c.module);
+            attendre(1, x, -3);
+            attendre(2, x, -3);
+            attendre(3, y, 2);
+            attendre(4, y, 2);
+            EXPECT_TRUE(lignes().isEmpty());
+
+            poser_tournee(etude("0"), c.tours);
+            lancer(c.module);
+            EXPECT_EQ(lignes(), QStringList({lignes_attendues[t]}));
+            EXPECT_TRUE(echec_solveur);
+            apres_echec(x, y);
+        }
+    }
+};
+
 // The X pair known after its stage, the Y pair at one z: the Y from the
 // forces along y and the moments about z; with one x too, the Y's line, the X
 // staying recorded. Turned, the Y become the Z of the Y and Z pairs, then the
 // X of the X and Z pairs, whose line then is the first pair's.
-TEST_F(DeuxPaires, UnePaireParSesReprises)
+TEST_F(Reprises, UnePaireParSesReprises)
 {
-    auto etude = [](const char *x_e) -> std::vector<ActionTest> {
-        return {{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
-                {"B", "0", "0", "2", "XB", "0", "0", "0", "0", "0"},
-                {"C", "0", "0", "1", "0", "YC", "0", "0", "0", "0"},
-                {"E", x_e, "0", "1", "0", "YE", "0", "0", "0", "0"},
-                {"D", "1", "0", "1", "6", "-4", "0", "0", "0", "0"}};
-    };
     const QString lignes_attendues[] = {ligne_X_Y_y, ligne_X_Z_z, ligne_X_Z_x};
-    for (int t = 0; t < 3; ++t) {
-        const Tour &c = tours_des_paires[t];
-        SCOPED_TRACE(c.tours);
-        const TGrandeur x = tournee(grX, c.tours), y = tournee(grY, c.tours);
-        surface.traces.clear();
-        poser_tournee(etude("2"), c.tours);
-        lancer(c.module);
-        attendre(1, x, -3);
-        attendre(2, x, -3);
-        attendre(3, y, 2);
-        attendre(4, y, 2);
-        EXPECT_TRUE(lignes().isEmpty());
-
-        poser_tournee(etude("0"), c.tours);
-        lancer(c.module);
-        EXPECT_EQ(lignes(), QStringList({lignes_attendues[t]}));
-        EXPECT_TRUE(echec_solveur);
-        attendre(1, x, -3);
-        toujours_inconnue(3, y);
-        toujours_inconnue(4, y);
-    }
+    verifier(
+        [](const char *x_e) -> std::vector<ActionTest> {
+            return {{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
+                    {"B", "0", "0", "2", "XB", "0", "0", "0", "0", "0"},
+                    {"C", "0", "0", "1", "0", "YC", "0", "0", "0", "0"},
+                    {"E", x_e, "0", "1", "0", "YE", "0", "0", "0", "0"},
+                    {"D", "1", "0", "1", "6", "-4", "0", "0", "0", "0"}};
+        },
+        lignes_attendues,
+        [](TGrandeur x, TGrandeur y) {
+            attendre(1, x, -3);
+            toujours_inconnue(3, y);
+            toujours_inconnue(4, y);
+        });
 }
 
 // The Y pair known after its stage, the X pair at one z: the X from the
 // forces along x and the moments about z; with one y too, the X's line.
-TEST_F(DeuxPaires, LAutrePaireParSesReprises)
+TEST_F(Reprises, LAutrePaireParSesReprises)
 {
-    auto etude = [](const char *y_b) -> std::vector<ActionTest> {
-        return {{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
-                {"B", "0", y_b, "0", "XB", "0", "0", "0", "0", "0"},
-                {"C", "0", "0", "0", "0", "YC", "0", "0", "0", "0"},
-                {"E", "0", "0", "2", "0", "YE", "0", "0", "0", "0"},
-                {"D", "0", "1", "0", "6", "0", "0", "0", "0", "0"},
-                {"G", "0", "0", "1", "0", "-4", "0", "0", "0", "0"}};
-    };
     const QString lignes_attendues[] = {ligne_X_Y_x, ligne_Y_Z_y, ligne_X_Z_z};
-    for (int t = 0; t < 3; ++t) {
-        const Tour &c = tours_des_paires[t];
-        SCOPED_TRACE(c.tours);
-        const TGrandeur x = tournee(grX, c.tours), y = tournee(grY, c.tours);
-        surface.traces.clear();
-        poser_tournee(etude("2"), c.tours);
-        lancer(c.module);
-        attendre(1, x, -3);
-        attendre(2, x, -3);
-        attendre(3, y, 2);
-        attendre(4, y, 2);
-        EXPECT_TRUE(lignes().isEmpty());
-
-        poser_tournee(etude("0"), c.tours);
-        lancer(c.module);
-        EXPECT_EQ(lignes(), QStringList({lignes_attendues[t]}));
-        EXPECT_TRUE(echec_solveur);
-        toujours_inconnue(1, x);
-        attendre(3, y, 2);
-    }
+    verifier(
+        [](const char *y_b) -> std::vector<ActionTest> {
+            return {{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
+                    {"B", "0", y_b, "0", "XB", "0", "0", "0", "0", "0"},
+                    {"C", "0", "0", "0", "0", "YC", "0", "0", "0", "0"},
+                    {"E", "0", "0", "2", "0", "YE", "0", "0", "0", "0"},
+                    {"D", "0", "1", "0", "6", "0", "0", "0", "0", "0"},
+                    {"G", "0", "0", "1", "0", "-4", "0", "0", "0", "0"}};
+        },
+        lignes_attendues,
+        [](TGrandeur x, TGrandeur y) {
+            toujours_inconnue(1, x);
+            attendre(3, y, 2);
+        });
 }
 
 // Every action at z = 0. Both actions carry X and Y, with their directions
