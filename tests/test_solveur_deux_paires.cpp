@@ -59,7 +59,6 @@ TGrandeur tournee(TGrandeur g, int tours) { return TGrandeur(grX + (g - grX + to
 // at actions 1 and 2 takes −3 each, the Y pair at 3 and 4 takes 2 each. At 0
 // one pair cannot be told apart: its line, the other as `apres_echec` says.
 // Turned, for the three routines.
-
 class Reprises : public DeuxPaires {
 protected:
     void verifier(std::vector<ActionTest> (*etude)(const char *), const QString (&lignes_attendues)[3],
