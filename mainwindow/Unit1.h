@@ -288,6 +288,31 @@ public:
     void Image2Click();
     void Button4Click();
     void Button5Click();
+    void Button5KeyPress(QChar &key);
+    void Edit1KeyPress(QChar &key);
+    void edit2KeyPress(QChar &key);
+    void Edit3KeyPress(QChar &key);
+    void Edit4KeyPress(QChar &key);
+    void Edit5KeyPress(QChar &key);
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox6Click();
+    void CheckBox1KeyPress(QChar &key);
+    void CheckBox2KeyPress(QChar &key);
+    void CheckBox3KeyPress(QChar &key);
+    void CheckBox4KeyPress(QChar &key);
+    void CheckBox5KeyPress(QChar &key);
+    void CheckBox6KeyPress(QChar &key);
+    // What the six share: box i mirrored in its option; Esc closes the panel.
+    void CheckBoxClick(int i);
+    void CheckBoxKeyPress(QChar &key);
+    void TrackBar1Change();
+    void TrackBar2Change();
+    // "visu.bmp" read back into Image2 for the report; the picture to print.
+    QImage relire_visu();
 
     // The welcome screen is up (its buttons are shown).
     bool accueil_affiche() const;
@@ -341,6 +366,13 @@ private:
     std::array<int, 2> indice_valeurs_{};
     // The file dialogs keep the last name chosen in them.
     QString nom_dialogue_ouverture_, nom_dialogue_enregistrement_;
+    // The print panel's key rule: Enter to the next control, Esc closes the
+    // panel, a full field refuses the key with its message.
+    void touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int limite);
+    // The picture of the 3-D view drawn when the print panel opened: the
+    // report prints it, whatever "visu.bmp" holds.
+    QImage image_rapport_;
+    bool visu_ecrite_ = false;
 };
 
 extern TForm1 *Form1;

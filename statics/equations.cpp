@@ -305,7 +305,7 @@ QString titre_equations()
 {
     return QStringLiteral("Le système d'équations correspondant à l'application du principe "
                           "fondamental au point ")
-        + lettre_point_choisi + QStringLiteral(" ( ") + afficher_valeur(x_point_choisi)
+        + (lettre_point_choisi.isEmpty() ? lettre_origine : lettre_point_choisi) + QStringLiteral(" ( ") + afficher_valeur(x_point_choisi)
         + QStringLiteral(" , ") + afficher_valeur(y_point_choisi) + QStringLiteral(" , ")
         + afficher_valeur(z_point_choisi) + QStringLiteral(" ) est le suivant :");
 }

@@ -59,6 +59,21 @@ TEST_F(FenetreResolution, PoutreSurDeuxAppuis)
     photo(QStringLiteral("kinovar_resolution_poutre.png"));
 }
 
+// A change of reduction point under way is left before the resolution.
+TEST_F(FenetreResolution, ChangementDePointQuitteDAbord)
+{
+    etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
+           {"B", "100", "0", "0", "0", "YB", "0", "0", "0", "0"},
+           {"C", "50", "0", "0", "0", "-200", "0", "0", "0", "0"}});
+    simulation::cliquer(Form1->symboles_composantes[3], QPoint(5, 5), Qt::RightButton);
+    ASSERT_TRUE(mode_changement_point);
+    resoudre();
+    EXPECT_FALSE(mode_changement_point);
+    EXPECT_FALSE(Form1->Panel3->isVisible());
+    EXPECT_EQ(texte(2, grY), QStringLiteral("100"));
+    EXPECT_EQ(texte(3, grx), QStringLiteral("50"));
+}
+
 // A built-in support: the six components of A, each alone in its equation.
 TEST_F(FenetreResolution, EncastrementMomentsSeuls)
 {
@@ -160,6 +175,23 @@ TEST_F(Incoherente, Garder)
     EXPECT_EQ(texte(1, grX), QStringLiteral("-10"));
     EXPECT_FALSE(inconnue_X[1]);
     photo(QStringLiteral("kinovar_resolution_incoherente.png"));
+}
+
+// The known X do not sum to 0: the resolution ends at the first check,
+// nothing is solved, then the restore is offered.
+TEST_F(FenetreResolution, SommeDesXNonNulle)
+{
+    etude({{"A", "0", "0", "0", "10", "YA", "0", "0", "0", "0"},
+           {"B", "100", "0", "0", "0", "YB", "0", "0", "0", "0"}});
+    scenario->ok().repondre(TReponse::non);
+    resoudre();
+    EXPECT_EQ(scenario->textes(),
+              QStringList({"Résolution même partielle impossible ; Simplifier votre modélisation",
+                           "Résolution de votre équilibre impossible ; choississez l'option \" système d'équations \" "
+                           "pour vérifier sa validité ; Souhaitez vous retrouver votre bilan initial "}));
+    EXPECT_EQ(surface.compter(QStringLiteral("La somme des composantes suivant x n'est pas nulle")), 1);
+    EXPECT_EQ(texte(1, grY), QStringLiteral("YA"));
+    EXPECT_EQ(texte(2, grY), QStringLiteral("YB"));
 }
 
 TEST_F(FenetreResolution, AucuneInconnue)
