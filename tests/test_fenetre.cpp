@@ -8,6 +8,7 @@
 
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -98,7 +99,7 @@ TEST_F(Accueil, PageDAccueil)
     EXPECT_EQ(unite_longueur, QString());
     EXPECT_EQ(nb_actions, 0);
     QApplication::processEvents();
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_accueil.png"));
+    Form1->grab().save(image_de_test(QStringLiteral("kinovar_accueil.png")));
 }
 
 TEST_F(Accueil, DebuterUneNouvelleEtude)
@@ -168,7 +169,7 @@ TEST_F(Accueil, QuitterFermeDAbordLeAPropos)
     EXPECT_EQ(f().Panel16->geometry(), QRect(400, 210, 278, 179));
     EXPECT_EQ(f().Label34->text(), QStringLiteral("Kinovar"));
     EXPECT_EQ(f().Label35->text(), QStringLiteral("Version 1.54  ( Février 2002 )"));
-    f().Panel16->grab().save(QStringLiteral("/tmp/kinovar_apropos.png"));
+    f().Panel16->grab().save(image_de_test(QStringLiteral("kinovar_apropos.png")));
     cliquer(f().BitBtn4);
     EXPECT_FALSE(f().Panel16->isVisible());
     EXPECT_TRUE(scenario.demandes().isEmpty());

@@ -13,6 +13,7 @@
 
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QFile>
@@ -183,7 +184,7 @@ TEST_F(Etude, SixSymbolesPlacesAvecLeursHintsEtTags)
     QFile memo(QStringLiteral("memo"));
     EXPECT_EQ(memo.size(), 4 * taille_fiche_action);
     QApplication::processEvents();
-    f().grab().save(QStringLiteral("/tmp/kinovar_etude.png"));
+    f().grab().save(image_de_test(QStringLiteral("kinovar_etude.png")));
 }
 
 TEST_F(Etude, UneSeuleAction)
@@ -415,12 +416,12 @@ TEST_F(Etude, SondesDesSymboles)
         EXPECT_GT(compter(im, QRect(0, 41, 8, 11), bleu), 3);                     // C
         EXPECT_GT(compter(im, QRect(126 - 40 + 15, 37, 24, 15), bleu), 10);      // x,y,z and its arrows
         EXPECT_EQ(compter(im, im.rect(), rouge), 0);
-        im.scaled(im.size() * 6).save(QStringLiteral("/tmp/kinovar_symbole3.png"));
-        f().symboles_composantes[1]->rendu().scaled(QSize(96, 52) * 6).save(QStringLiteral("/tmp/kinovar_symbole1.png"));
-        f().symboles_bilan[2]->rendu().scaled(QSize(125, 30) * 6).save(QStringLiteral("/tmp/kinovar_bilan2.png"));
+        im.scaled(im.size() * 6).save(image_de_test(QStringLiteral("kinovar_symbole3.png")));
+        f().symboles_composantes[1]->rendu().scaled(QSize(96, 52) * 6).save(image_de_test(QStringLiteral("kinovar_symbole1.png")));
+        f().symboles_bilan[2]->rendu().scaled(QSize(125, 30) * 6).save(image_de_test(QStringLiteral("kinovar_bilan2.png")));
     }
     QApplication::processEvents();
-    f().grab().save(QStringLiteral("/tmp/kinovar_etude.png"));
+    f().grab().save(image_de_test(QStringLiteral("kinovar_etude.png")));
 }
 
 // The moved action's symbol that was shown before the redisplay is laid out
@@ -681,5 +682,5 @@ TEST_F(Etude, PlusDeDixActions)
         EXPECT_LE(s->x() + s->width(), 800) << k;
     }
     QApplication::processEvents();
-    f().grab().save(QStringLiteral("/tmp/kinovar_dix.png"));
+    f().grab().save(image_de_test(QStringLiteral("kinovar_dix.png")));
 }

@@ -2,6 +2,7 @@
 // and a picture of a sample window.
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,7 +342,7 @@ TEST_F(Controles, ImageDUneFenetreExemple)
     box->setChecked(true);
     f.montrer();
     f.focaliser(e);
-    const QString chemin = "/tmp/plateforme_exemple.png";
+    const QString chemin = image_de_test(QStringLiteral("plateforme_exemple.png"));
     EXPECT_TRUE(f.grab().save(chemin));
 }
 

@@ -354,7 +354,8 @@ TEST_F(Unites, ActionDeplacee)
     EXPECT_EQ(valeurs_action[t][grL], 7);   // the moment comes from the move itself
 }
 
-// Every text at each precision: 12,345 and the Part's own examples.
+// Every text at each precision, worked out by hand from the number display's
+// rule: 12,345 reads 12,3 at "0.1" and 12,35 at "0.01", -0,123 reads -0,12.
 TEST_F(Unites, ReformaterAChaquePrecision)
 {
     struct Cas {

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstring>
 
 static QString g_dossier;
 
 QString dossier_de_test() { return g_dossier; }
+
+QString image_de_test(const QString &nom) { return QDir(g_dossier).filePath(nom); }
 
 int main(int argc, char **argv)
 {
@@ -26,6 +29,10 @@ int main(int argc, char **argv)
     if (!dossier.isValid())
         return 2;
     g_dossier = dossier.path();
+    if (!qEnvironmentVariableIsEmpty("KINOVAR_GARDER_DOSSIER")) {
+        dossier.setAutoRemove(false);
+        std::fprintf(stderr, "%s\n", qPrintable(g_dossier));
+    }
     QDir::setCurrent(g_dossier);
     return RUN_ALL_TESTS();
 }
