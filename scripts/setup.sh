@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a Debian 12 machine, when it is missing.
 set -euo pipefail
-paquets=(build-essential cmake qt6-base-dev libgl1-mesa-dev googletest libgtest-dev fonts-liberation)
+paquets=(build-essential cmake qt6-base-dev libgl1-mesa-dev googletest libgtest-dev fonts-liberation qt6-translations-l10n)
 manque=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manque+=("$p")
