@@ -5,6 +5,7 @@
 #include "fichiers.h"
 
 #include "codec.h"
+#include "ouverture.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,13 +109,6 @@ int fiches_du_memo()
 }
 
 void ecrire_etude(const QString &nom) { ecrire_fichier(nom, encoder_etude()); }
-
-void charger_etude(const std::vector<TFicheAction> &fiches)
-{
-    for (int r = 0; r < int(fiches.size()); ++r)
-        charger_emplacement(r, fiches[r]);
-    nb_actions = std::uint8_t(fiches.size() - 1);
-}
 
 // The record of the action shown in the editor; the values come from the
 // editing buffer, the flags from the component fields.
@@ -320,25 +314,11 @@ void enregistrer_etude(QString &nom)
 void lire_memo()
 {
     const QByteArray contenu = contenu_du_memo();
-    std::vector<TFicheAction> fiches;
-    if (!decoder_etude(contenu, fiches))
+    EtudeLue lue;
+    if (!decoder_etude(contenu, lue.fiches))
         memo_endommage(contenu);
-    charger_etude(fiches);
-}
-
-ResultatLecture lire_etude(const QString &nom, int *code)
-{
-    QByteArray contenu;
-    if (const int c = lire_fichier(nom, taille_etude_maxi, contenu)) {
-        if (code)
-            *code = c;
-        return fichier_illisible;
-    }
-    std::vector<TFicheAction> fiches;
-    if (!decoder_etude(contenu, fiches))
-        return fichier_endommage;
-    charger_etude(fiches);
-    return lecture_reussie;
+    lue.resultat = lecture_reussie;
+    charger_etude_lue(lue);
 }
 
 bool ajouter_action(const ChampsEditeur &champs)

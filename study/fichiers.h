@@ -78,14 +78,9 @@ void sauver_copie();
 // ".dat" appended; the variable keeps the final name.
 void enregistrer_etude(QString &nom);
 // Loads the tables from "memo"; a missing, unreadable or damaged "memo" throws
-// ErreurES and leaves the tables as they were.
+// ErreurES and leaves the tables as they were. Study files are opened by
+// lire_fichier_etude (study/ouverture.h).
 void lire_memo();
-
-// Outcome of reading a study file: the study is replaced only by a whole,
-// valid file.
-enum ResultatLecture { lecture_reussie, fichier_illisible, fichier_endommage };
-// On fichier_illisible, *code (when given) receives the run-time code.
-ResultatLecture lire_etude(const QString &nom, int *code = nullptr);
 
 // Both return false, and change nothing, when the action would not be one of
 // actions 1..10: no eleventh action, never the header record.

@@ -9,6 +9,10 @@
 #include <QString>
 #include <vector>
 
+// Outcome of reading a study file: the study is replaced only by a whole,
+// valid file.
+enum ResultatLecture { lecture_reussie, fichier_illisible, fichier_endommage };
+
 struct EtudeLue {
     ResultatLecture resultat = fichier_illisible;
     int code = 0;                      // run-time code when unreadable

@@ -83,24 +83,25 @@ struct Etude : ::testing::Test {
     dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
     aide::TJournal aides;
 
-    // The program started, a new study begun from the welcome screen, then the
-    // file read as the open command reads it.
-    void ouvrir(const std::vector<ActionTest> &actions)
+    // The program started, then the file opened from the welcome screen's
+    // " Appeler un exercice mémorisé". The answers given are those of the
+    // questions the opening asks; what it asked after the file dialog stays
+    // recorded.
+    void ouvrir(const std::vector<ActionTest> &actions, std::initializer_list<TReponse> reponses = {})
     {
         ecrire_etude(QStringLiteral("etude.dat"), actions);
         kinovar_demarrer();
         QApplication::processEvents();
-        cliquer(Form1->BitBtn5);
-        Form2->hide();
-        ouverture_en_cours = true;
-        Form1->NouvelleEtude1Click();
-        ouverture_en_cours = false;
-        nom_fichier_etude = QStringLiteral("etude.dat");
-        ASSERT_EQ(lire_etude(nom_fichier_etude), lecture_reussie);
-        Form1->reformater_valeurs();
-        ecrire_memo();
-        Form1->afficher_etude();
+        scenario.choisir_fichier(QStringLiteral("etude.dat"));
+        for (TReponse r : reponses)
+            scenario.repondre(r);
+        cliquer(Form1->BitBtn6);
+        ASSERT_EQ(scenario.reponses_restantes(), 0);
+        ASSERT_EQ(nb_actions, int(actions.size()));
+        demandes_ouverture = scenario.demandes().mid(1);
+        scenario.vider();
     }
+    QList<dialogues::TDemande> demandes_ouverture;
     void ouvrir_trois() { ouvrir({trois_actions[0], trois_actions[1], trois_actions[2]}); }
     TForm1 &f() { return *Form1; }
 };
@@ -241,12 +242,13 @@ TEST_F(Etude, KinovarNul)
     nulle.valeurs = {0, 0, 0, 0, 0, 0};
     ActionTest autre_nulle = nulle;
     autre_nulle.point = "E";
-    scenario.repondre(TReponse::non).repondre(TReponse::non);
-    ouvrir({nulle, trois_actions[2], autre_nulle});
+    ouvrir({nulle, trois_actions[2], autre_nulle}, {TReponse::non, TReponse::non});
     const QString question =
         QStringLiteral("Vous avez un kinovar nul dans votre configuration ! Voulez-vous le supprimer ?");
-    ASSERT_EQ(scenario.textes(), QStringList({question, question}));
-    const auto &d = scenario.demandes()[0];
+    ASSERT_EQ(demandes_ouverture.size(), 2);
+    EXPECT_EQ(demandes_ouverture[0].texte, question);
+    EXPECT_EQ(demandes_ouverture[1].texte, question);
+    const auto &d = demandes_ouverture[0];
     EXPECT_EQ(d.boutons, QList<TReponse>({TReponse::oui, TReponse::non}));
     EXPECT_EQ(d.position, QPoint(250, f().symboles_composantes[3]->y() + 100));
     EXPECT_EQ(action_choisie, 3);
