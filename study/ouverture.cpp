@@ -39,8 +39,9 @@ QString nom_avec_extension(const QString &nom)
     if (nom.isEmpty() || !QFileInfo(nom).suffix().isEmpty())
         return nom;
     const QString avec = nom + QStringLiteral(".dat");
-    // The dialog lists the files there are: one without extension opens as it is.
-    if (!QFileInfo::exists(avec) && QFileInfo(nom).isFile())
+    // The dialog lists what there is: a name without extension chosen there
+    // opens as it is (and is refused when it is not a study file).
+    if (!QFileInfo::exists(avec) && QFileInfo::exists(nom))
         return nom;
     return avec;
 }
@@ -55,7 +56,12 @@ QString texte_fichier_illisible(const QString &nom, int code)
     switch (code) {
     case es_fichier_introuvable: cause = QStringLiteral("il n'existe pas"); break;
     case es_chemin_introuvable: cause = QStringLiteral("son dossier n'existe pas"); break;
-    case es_acces_refuse: cause = QStringLiteral("accès refusé"); break;
+    case es_acces_refuse: {
+        const QFileInfo info(nom);
+        cause = info.exists() && !info.isFile() ? QStringLiteral("ce n'est pas un fichier")
+                                                : QStringLiteral("accès refusé");
+        break;
+    }
     default: cause = QStringLiteral("erreur de lecture %1").arg(code); break;
     }
     return QStringLiteral("Le fichier \"%1\" ne peut pas être lu : %2")

@@ -25,11 +25,12 @@ EtudeLue lire_fichier_etude(const QString &nom);
 void charger_etude_lue(const EtudeLue &etude);
 
 // The dialogs' default extension: a chosen name without one gets ".dat",
-// unless only the name as it stands is a file.
+// unless only the name as it stands exists.
 QString nom_avec_extension(const QString &nom);
 
 // The messages of a refused file, under one caption.
 QString legende_operation_impossible();
 QString texte_fichier_endommage();
-// Says why: missing, its folder missing, access refused, other read error.
+// Says why: missing, its folder missing, not a regular file (a folder, a pipe,
+// a device), access refused, other read error.
 QString texte_fichier_illisible(const QString &nom, int code);

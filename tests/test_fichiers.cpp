@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <sys/stat.h>
 
 // Texts shown readably in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -434,22 +435,21 @@ TEST_F(Fichiers, FichierIllisible)
     const Etude avant = Etude::actuelle();
     const QByteArray memo = contenu(QStringLiteral("memo"));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("dossier.dat")));
+    ASSERT_EQ(::mkfifo("tube.dat", 0600), 0);
     const struct {
         const char *nom;
-        int code;   // 0: any code
+        int code;
     } cas[] = {
         {"absent.dat", es_fichier_introuvable},
         {"nulle_part/absent.dat", es_chemin_introuvable},
-        {"dossier.dat", 0},   // a directory cannot be read as a file
+        {"dossier.dat", es_acces_refuse},   // not a regular file: refused at once
+        {"tube.dat", es_acces_refuse},      // a pipe nobody writes to, never waited for
+        {"/dev/zero", es_acces_refuse},     // a device, never read
     };
     for (const auto &c : cas) {
         const EtudeLue e = lire_fichier_etude(QString::fromUtf8(c.nom));
         EXPECT_EQ(e.resultat, fichier_illisible) << c.nom;
-        if (c.code) {
-            EXPECT_EQ(e.code, c.code) << c.nom;
-        } else {
-            EXPECT_NE(e.code, 0) << c.nom;
-        }
+        EXPECT_EQ(e.code, c.code) << c.nom;
         EXPECT_TRUE(Etude::actuelle() == avant) << c.nom;
         EXPECT_EQ(contenu(QStringLiteral("memo")), memo);
     }
