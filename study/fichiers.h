@@ -17,6 +17,13 @@ constexpr int nb_paires_fiche = 18;
 // The header and at most ten actions: the program never writes more.
 constexpr int nb_fiches_maxi = nb_actions_maxi + 1;
 
+// The largest magnitude of a value in a study file that is opened. Far above
+// what the program makes itself (12 typed digits, moved by at most 10^6 by the
+// units, products of two such values in the equations), and low enough that
+// the equations' sums of lever arm × force over ten actions stay finite, in
+// extended precision and in the double precision of the linear systems.
+constexpr Extended valeur_maxi_etude = 1e100L;
+
 // The quantity of each text/value pair p of a record.
 constexpr std::array<TGrandeur, nb_paires_fiche> ordre_fiche = {
     grx, gry, grz, grOM, grTeta, grPhi,

@@ -1,10 +1,21 @@
 #include "ouverture.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 namespace {
 constexpr qint64 taille_etude_maxi = qint64(nb_fiches_maxi) * taille_fiche_action;
+
+// Values the program can show, read back and sum: none beyond its bound.
+bool valeurs_admises(const std::vector<TFicheAction> &fiches)
+{
+    for (const TFicheAction &f : fiches)
+        for (Extended v : f.valeurs)
+            if (!(std::fabs(v) <= valeur_maxi_etude))
+                return false;
+    return true;
 }
+} // namespace
 
 EtudeLue lire_fichier_etude(const QString &nom)
 {
@@ -15,7 +26,7 @@ EtudeLue lire_fichier_etude(const QString &nom)
         e.resultat = fichier_illisible;
         return e;
     }
-    if (!decoder_etude(contenu, e.fiches)) {
+    if (!decoder_etude(contenu, e.fiches) || !valeurs_admises(e.fiches)) {
         e.fiches.clear();
         e.resultat = fichier_endommage;
         return e;

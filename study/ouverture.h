@@ -1,7 +1,8 @@
 // Opening a study file: the file is read whole and decoded first, so that a
 // file that is missing, unreadable or damaged changes nothing of the study in
 // memory, of its display or of "memo"; only then is the study reset and the
-// file's records put in the tables.
+// file's records put in the tables. A value beyond valeur_maxi_etude makes the
+// file a damaged one.
 #pragma once
 
 #include "study/fichiers.h"

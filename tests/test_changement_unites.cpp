@@ -187,7 +187,7 @@ struct UnitesDebordement : Programme {};
 TEST_F(UnitesDebordement, PasRefuseEtudeIntacte)
 {
     auto e = deux_actions();
-    e[1].poser(gry, 1e4931L, "1E+4931");
+    e[1].poser(gry, 1e99L, "1E+0099");
     ecrire_etude(chemin(QStringLiteral("grand.dat")), e);
     ASSERT_TRUE(f().RadioGroup1->cliquer(2));
     appeler_exercice(chemin(QStringLiteral("grand.dat")));

@@ -195,6 +195,46 @@ TEST_F(CommandesFichiers, FichierRefuseLaisseLEtude)
     }
 }
 
+// A value beyond 1E+100, the largest a study file may hold, makes the file a
+// damaged one whatever quantity holds it (the sums of the equations would
+// overflow); 1E+100 itself is opened.
+TEST_F(CommandesFichiers, ValeursAuDelaDesLimitesRefusees)
+{
+    const struct {
+        const char *nom;
+        TGrandeur g;
+        Extended v;
+        bool refuse;
+    } cas[] = {
+        {"x.dat", grx, 1.0000001e100L, true},
+        {"X.dat", grX, -1.18e4932L, true},
+        {"phiM.dat", grPhiM, 1e300L, true},
+        {"limite.dat", gry, -1e100L, false},
+    };
+    ouvrir_deux_actions();
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto e = deux_actions();
+        e[1].poser(c.g, c.v, "1");
+        ecrire_etude(chemin(QLatin1String(c.nom)), e);
+        const Instantane avant = instantane();
+        scenario.vider();
+        scenario.choisir_fichier(chemin(QLatin1String(c.nom)));
+        if (c.refuse)
+            scenario.ok();
+        ASSERT_TRUE(f().Ouvrir1->cliquer());
+        EXPECT_EQ(scenario.reponses_restantes(), 0);
+        if (c.refuse) {
+            EXPECT_EQ(scenario.textes().last(), QStringLiteral("Fichier non conforme ou endommagé"));
+            EXPECT_TRUE(instantane() == avant);
+        } else {
+            EXPECT_EQ(scenario.demandes().size(), 1);
+            EXPECT_EQ(valeurs_action[2][c.g], c.v);
+            EXPECT_EQ(nom_fichier_etude, chemin(QLatin1String(c.nom)));
+        }
+    }
+}
+
 TEST_F(CommandesFichiers, FichierRefuseALAccueilLaisseLAccueil)
 {
     QFile vide(chemin(QStringLiteral("vide.dat")));

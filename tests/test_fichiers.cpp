@@ -40,7 +40,7 @@ TInconnuesComposante *drapeaux[6] = {&inconnue_X, &inconnue_Y, &inconnue_Z,
                                      &inconnue_L, &inconnue_M, &inconnue_N};
 
 // Action number s, all different, with accents, œ and €, unknowns named by
-// their letter and awkward values (denormal, minus zero, the extremes).
+// their letter and awkward values (denormal, minus zero, the largest allowed).
 void remplir_action(int s)
 {
     const QString point = QString(QChar(u'A' + s));
@@ -80,7 +80,7 @@ void remplir_etude(int n)
     valeurs_action[1][grx] = LDBL_TRUE_MIN;
     if (n >= 2)
         valeurs_action[2][grY] = -0.0L;
-    valeurs_action[n][grN] = -LDBL_MAX;
+    valeurs_action[n][grN] = -valeur_maxi_etude;   // the largest a study file may hold
     valeurs_action[n][grPhiM] = 5e-7L;
     nb_actions = std::uint8_t(n);
 }
@@ -307,7 +307,7 @@ TEST_F(Fichiers, EcrireEtRelireRendTout)
     EXPECT_EQ(nom_dequoi[3], QString(40, QLatin1Char('d')));
     EXPECT_EQ(textes_action[4][grL], QStringLiteral("?"));
     EXPECT_EQ(valeurs_action[1][grx], LDBL_TRUE_MIN);
-    EXPECT_EQ(valeurs_action[10][grN], -LDBL_MAX);
+    EXPECT_EQ(valeurs_action[10][grN], -valeur_maxi_etude);
     EXPECT_EQ(valeurs_action[10][grPhiM], 5e-7L);
     // grInutilisee is not stored: the slot keeps its own, and so do slots 11, 12.
     EXPECT_EQ(textes_action[5][grInutilisee], QStringLiteral("libre"));
