@@ -102,6 +102,31 @@ TEST_F(Accueil, PageDAccueil)
     Form1->grab().save(image_de_test(QStringLiteral("kinovar_accueil.png")));
 }
 
+// The items of the three unit groups sit inside their frames: under the frame's
+// top line (found on the group's picture, right of its title, as the first
+// row that is not the colour above it) and above its bottom edge, one under
+// the other.
+TEST_F(Accueil, UnitesDansLeursCadres)
+{
+    for (TGroupeRadio *g : {f().RadioGroup1, f().RadioGroup2, f().RadioGroup3}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        const QImage im = g->grab().toImage();
+        const int x = im.width() - 12;
+        int cadre = 1;
+        while (cadre < im.height() && im.pixel(x, cadre) == im.pixel(x, 0))
+            ++cadre;
+        ASSERT_LT(cadre, im.height() / 2);
+        int precedent = cadre;
+        for (int i = 0; i < int(g->elements().size()); ++i) {
+            const QRect r = g->bouton(i)->geometry();
+            EXPECT_GT(r.top(), precedent) << i;
+            EXPECT_LT(r.bottom(), im.height() - 2) << i;
+            precedent = r.bottom();
+        }
+    }
+    f().Panel8->grab().save(image_de_test(QStringLiteral("kinovar_unites.png")));
+}
+
 TEST_F(Accueil, DebuterUneNouvelleEtude)
 {
     ASSERT_TRUE(f().RadioGroup1->cliquer(1));

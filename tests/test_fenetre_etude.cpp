@@ -13,6 +13,7 @@
 
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/images_de_test.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -413,8 +414,10 @@ TEST_F(Etude, SondesDesSymboles)
         const int xZ = gauche_dans_bande(im.copy(12, 0, 48, 52), 35 + asc + 1, 35 + asc + 3, bleu);
         EXPECT_GT(xX, 0);
         EXPECT_EQ(xX, xZ);
-        // No comma in the row of -1000.
+        // No comma in the row of -1000, whose minus sign is a dash of five
+        // pixels at mid-height (the digits have no such run there).
         EXPECT_EQ(gauche_dans_bande(im.copy(12, 0, 48, 52), 20 + asc + 1, 20 + asc + 2, bleu), -1);
+        EXPECT_GE(plus_longue_ligne(im, QRect(12, 20 + 5, 48, 3), bleu), 5);
         EXPECT_GT(compter(im, QRect(0, 41, 8, 11), bleu), 3);                     // C
         EXPECT_GT(compter(im, QRect(126 - 40 + 15, 37, 24, 15), bleu), 10);      // x,y,z and its arrows
         EXPECT_EQ(compter(im, im.rect(), rouge), 0);
@@ -424,6 +427,35 @@ TEST_F(Etude, SondesDesSymboles)
     }
     QApplication::processEvents();
     f().grab().save(image_de_test(QStringLiteral("kinovar_etude.png")));
+}
+
+// The solids of a compact symbol keep to the room their five pixels per
+// character give: the acting solid ends before the arrow, the receiving one
+// before the closing brace, whatever their letters.
+TEST_F(Etude, SolidesDansLeurPlace)
+{
+    ActionTest a = trois_actions[1], b = trois_actions[1], c = trois_actions[1];
+    a.de = "ROUE MOTRICE";
+    a.sur = "MEMBRURE";
+    b.point = c.point = "C";
+    b.de = "moteur";
+    b.sur = "wagon";
+    c.de = "A";
+    c.sur = "WWMM";
+    ouvrir({a, b, c});
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        Tkinovar1 *s = f().symboles_bilan[k];
+        const QImage im = s->rendu();
+        im.scaled(im.size() * 4).save(image_de_test(QStringLiteral("bilan_%1.png").arg(k)));
+        const int n = int(nom_dequoi[k].size());
+        const int fleche = 10 + 29 + 5 * n;
+        const int accolade = 10 + s->width() - 20;
+        // Two free columns before the arrow and before the brace.
+        EXPECT_EQ(compter(im, QRect(fleche - 2, 0, 18, im.height()), bleu), 0);
+        EXPECT_EQ(compter(im, QRect(accolade - 2, 0, 5, im.height()), bleu), 0);
+        EXPECT_GT(compter(im, QRect(10 + 25, 0, 5 * n, im.height()), bleu), 5 * n);
+    }
 }
 
 // The moved action's symbol that was shown before the redisplay is laid out

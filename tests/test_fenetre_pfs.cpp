@@ -104,9 +104,13 @@ TEST_F(PFS, EquationsEnA)
     EXPECT_EQ(pixels(40, y, clBlue), 0);
     EXPECT_GT(pixels(40 + 8 * 3, y, clBlue), 5);
     EXPECT_EQ(pixels(40 + 8 * 3, y, clFuchsia), 0);
-    // "-200": the minus sign and the digits blue.
+    // "-200": the minus sign and the digits blue; the minus signs a dash
+    // that reads as one (five pixels at mid-height), not a dot.
     for (int i = 7; i <= 10; ++i)
         EXPECT_GT(pixels(40 + 8 * i, y + 15, clBlue), 0) << i;
+    const QRgb bleu = qcouleur(clBlue).rgb();
+    EXPECT_GE(plus_longue_ligne(Form1->Image1->image(), QRect(40 + 8 * 7, y + 15 + 5, 8, 3), bleu), 5);
+    EXPECT_GE(plus_longue_ligne(Form1->Image1->image(), QRect(40 + 8 * 6, y + 55 + 5, 8, 3), bleu), 5);
     Form1->grab().save(image_de_test(QStringLiteral("kinovar_pfs_equations_A.png")));
 }
 

@@ -10,6 +10,7 @@
 #include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/images_de_test.h"
 #include "tests/support/test_main.h"
 
 #include <memory>
