@@ -64,6 +64,8 @@ TForm2::TForm2(QWidget *parent) : TFenetre(parent)
     creer_menus();
     brancher_evenements();
     brancher_action();
+    creer_selecteur();
+    brancher_selecteur();
     definir_avertisseur_plage(this);
 }
 
@@ -295,8 +297,9 @@ void TForm2::brancher_evenements()
     for (TEdit *e : {Xpt, Ypt, Zpt, omt, tetat, phit, RXT, RYT, Rzt, OMRT, tetaRt, phiRt,
                      Mxt, Myt, Mzt, OMMt, tetamt, phimt})
         e->OnKeyPress = [this, e](QChar &k) { nombreKeyPress(e, k); };
-    // The aids' fields pass Esc to the window.
-    for (TEdit *e : {alpha, coef, CT, beta, delta})
+    // The gear fields pass Esc to the window (the friction fields' own
+    // handlers do as well).
+    for (TEdit *e : {CT, beta, delta})
         e->OnKeyPress = [this](QChar &k) {
             if (k == touche_echap) {
                 QChar copie = k;

@@ -248,14 +248,3 @@ TEdit *TForm2::champ_de(TGrandeur g) const
     }
     return nullptr;
 }
-
-void TForm2::dessiner_modeles()
-{
-    // The picker's pages come with the joint models; here its place, and the
-    // letter drawn noted.
-    if (Panel5->isVisible()) {
-        Panel5->setGeometry(5, 300, 730, 385);
-        Button1->move(Panel5->width() - 95, 5);
-    }
-    lettre_dessinee = tx(localisation);
-}

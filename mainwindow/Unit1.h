@@ -195,6 +195,9 @@ public:
     void nomdufichierExit();
     void Button1Click();
     void restituer_valeurs_initiales();
+    // "sauver.dat" read back into the study, shown again; the study keeps its
+    // file name.
+    void relire_copie();
     // The open dialog and the reading: true when a study was opened.
     bool ouvrir_etude();
 
@@ -208,6 +211,7 @@ public:
     void BitBtn3Click();
     void saisir_autre_point();
     void Rsolution1Click();
+    void resoudre();
     void Regrouper1Click();
     void compter_inconnues();
     void FormMouseDown(QObject *sender, TBoutonSouris bouton, int x, int y);
@@ -223,6 +227,9 @@ public:
     void regrouper_au_point(Extended x, Extended y, Extended z);
     // "Valider" of the choice of the actions of a regroup.
     void valider_choix_actions();
+    // Top of the matrix symbol of the last action (of the first when there is
+    // none), under which the equations and the solver's lines hang.
+    int haut_dernier_symbole() const;
     // A point or a set of actions is being chosen: the symbols take no click.
     bool choix_en_cours() const;
     // Tests: every text drawn on Image1 by the statics goes here too.
@@ -281,6 +288,31 @@ public:
     void Image2Click();
     void Button4Click();
     void Button5Click();
+    void Button5KeyPress(QChar &key);
+    void Edit1KeyPress(QChar &key);
+    void edit2KeyPress(QChar &key);
+    void Edit3KeyPress(QChar &key);
+    void Edit4KeyPress(QChar &key);
+    void Edit5KeyPress(QChar &key);
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox6Click();
+    void CheckBox1KeyPress(QChar &key);
+    void CheckBox2KeyPress(QChar &key);
+    void CheckBox3KeyPress(QChar &key);
+    void CheckBox4KeyPress(QChar &key);
+    void CheckBox5KeyPress(QChar &key);
+    void CheckBox6KeyPress(QChar &key);
+    // What the six share: box i mirrored in its option; Esc closes the panel.
+    void CheckBoxClick(int i);
+    void CheckBoxKeyPress(QChar &key);
+    void TrackBar1Change();
+    void TrackBar2Change();
+    // "visu.bmp" read back into Image2 for the report; the picture to print.
+    QImage relire_visu();
 
     // The welcome screen is up (its buttons are shown).
     bool accueil_affiche() const;
@@ -334,6 +366,13 @@ private:
     std::array<int, 2> indice_valeurs_{};
     // The file dialogs keep the last name chosen in them.
     QString nom_dialogue_ouverture_, nom_dialogue_enregistrement_;
+    // The print panel's key rule: Enter to the next control, Esc closes the
+    // panel, a full field refuses the key with its message.
+    void touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int limite);
+    // The picture of the 3-D view drawn when the print panel opened: the
+    // report prints it, whatever "visu.bmp" holds.
+    QImage image_rapport_;
+    bool visu_ecrite_ = false;
 };
 
 extern TForm1 *Form1;

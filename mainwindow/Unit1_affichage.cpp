@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "disposition_symboles.h"
+#include "remplissage.h"
 
 #include "editor/Unit2.h"
 #include "study/affichage.h"
@@ -301,22 +302,7 @@ void TForm1::symbole_composantes_survol(Tkinovar2 *m)
 
 void TForm1::remplir_zone(int x, int y, int remplissage, int bordure, const QRect &cadre)
 {
-    static const TColor fonds[23] = {
-        -1,       clNavy,  0xDBDFDC, clTeal,   clGreen,  clPurple, clOlive,  clGreen,
-        clGreen,  clBlue,  clLime,   clAqua,   clRed,    clFuchsia, clYellow, clWhite,
-        0xAFD1B9, 0xE1E1E1, 0xF9A771, 0x80FFFF, 0xD1D1D1, 0xDCFEFE, clBtnHighlight,
-    };
-    static const TColor bords[17] = {
-        clNavy,  clNavy, clSilver, clTeal, clGreen,   clPurple, clOlive,  clGreen, clBlack,
-        clBlue,  clLime, clAqua,   clRed,  clFuchsia, clYellow, clWhite,  clNavy,
-    };
-    TCanevas &c = Image1->Canvas();
-    if (remplissage >= 1 && remplissage <= 22)
-        c.Brush.Color = fonds[remplissage];
-    c.Brush.Style = bsSolid;
-    const TColor bord = bordure >= 1 && bordure <= 16 ? bords[bordure] : clNavy;
-    c.FloodFill(x, y, bord, fsBorder, cadre);
-    c.Brush.Color = clBtnHighlight;
+    remplir_zone_indexee(Image1->Canvas(), x, y, remplissage, bordure, cadre);
 }
 
 void TForm1::cercle(int x, int y, int r)

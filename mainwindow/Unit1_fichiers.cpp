@@ -156,12 +156,16 @@ void TForm1::restituer_valeurs_initiales()
 {
     mode_regroupement_point = false;
     mode_regroupement_actions = false;
-    const int dernier = nb_actions >= 1 && nb_actions <= nb_actions_maxi ? nb_actions : 1;
-    const QPoint ou(250, symboles_composantes[dernier]->y() + 100);
+    const QPoint ou(250, haut_dernier_symbole() + 100);
     if (dialogues::confirmer(QStringLiteral("Restituer les valeurs initiales ?"), dialogues::TIcone::confirmation,
                              {dialogues::TReponse::oui, dialogues::TReponse::non}, dialogues::TReponse::non, ou)
         != dialogues::TReponse::oui)
         return;
+    relire_copie();
+}
+
+void TForm1::relire_copie()
+{
     // The snapshot is read like a study file, but the study keeps its own
     // name: "sauver.dat" is rewritten by the next resolution or regroup.
     const QString copie = QStringLiteral("sauver.dat");

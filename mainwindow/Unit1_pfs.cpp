@@ -23,11 +23,7 @@ public:
     explicit FenetreForm1(TForm1 &f) : f_(f) {}
     // The window fills the screen from its left edge.
     int gauche_fenetre() const override { return 0; }
-    int haut_dernier_symbole() const override
-    {
-        const int n = std::clamp(int(nb_actions), 1, nb_actions_maxi);
-        return f_.symboles_composantes[n]->y();
-    }
+    int haut_dernier_symbole() const override { return f_.haut_dernier_symbole(); }
     void montrer_titre(const QString &titre) override
     {
         f_.Label33->set_legende(titre);

@@ -1,17 +1,7 @@
 #include "statics/outils.h"
 
 #include <cmath>
-
-QChar lettre_composante(TGrandeur g)
-{
-    static const char lettres[] = "XYZLMN";
-    return QChar(lettres[g - grX]);
-}
-
-bool inconnue_par_texte(int slot, TGrandeur g)
-{
-    return textes_action[slot][g].startsWith(lettre_composante(g));
-}
+#include <numbers>
 
 QString texte_borne(const QString &t)
 {
@@ -20,5 +10,11 @@ QString texte_borne(const QString &t)
 
 bool angle_utilisable(Extended s)
 {
-    return std::nearbyint(100 * s) != 0;
+    // A comparison rather than a rounding to an integer: defined for every value.
+    return std::fabs(100 * s) > 0.5L;
+}
+
+Extended radians(Extended degres)
+{
+    return degres * std::numbers::pi_v<long double> / 180;
 }

@@ -46,7 +46,7 @@ enum TTypeEngrenage : std::uint8_t {
     engrenage_0, engrenage_1, engrenage_2, engrenage_3, engrenage_4,
     engrenage_5, engrenage_6, engrenage_7, engrenage_8,
 };
-enum TModeVisu : std::uint8_t { visu_0, visu_1, visu_2, visu_3 };
+enum TModeVisu : std::uint8_t { visuPoints, visuResultantes, visuMoments, visuEnsemble };
 
 // ---- study tables ----
 extern std::array<QString, nb_emplacements> lettre_localisation;

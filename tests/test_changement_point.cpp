@@ -106,7 +106,7 @@ TEST_F(Transport, TitreLisibleAuDessusDeLaValidation)
         const QRect r(b->mapTo(f(), QPoint(0, 0)), b->size());
         EXPECT_FALSE(r.intersects(titre)) << b->objectName().toStdString();
     }
-    im.save(image_de_test(QStringLiteral("changement_point_validation.png")));
+    garder_photo(im, QStringLiteral("changement_point_validation.png"));
 }
 
 TEST_F(Transport, ForcePureVersB)

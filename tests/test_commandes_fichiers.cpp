@@ -256,7 +256,7 @@ TEST_F(CommandesFichiers, EnregistrerSousEssaiParDefaut)
     EXPECT_TRUE(f().panel2->isVisible());
     EXPECT_EQ(f().nomdufichier->text(), QLatin1String("essai"));
     EXPECT_EQ(f().controle_actif(), f().nomdufichier);
-    f().grab().save(image_de_test(QStringLiteral("kinovar_enregistrer.png")));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_enregistrer.png"));
     entree();
     EXPECT_EQ(f().controle_actif(), f().Button1);
     EXPECT_EQ(nom_fichier_etude, QLatin1String("essai"));

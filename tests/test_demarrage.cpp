@@ -53,7 +53,7 @@ TEST(Demarrage, DialoguesDeFichiersEnFrancais)
     enregistrer->show();
     EXPECT_EQ(boutons(*enregistrer), QStringList({QStringLiteral("&Enregistrer"), QStringLiteral("Annuler")}));
     EXPECT_TRUE(enregistrer->testOption(QFileDialog::DontConfirmOverwrite));
-    ouvrir->grab().save(image_de_test(QStringLiteral("dialogue_ouvrir.png")));
+    garder_photo(ouvrir->grab().toImage(), QStringLiteral("dialogue_ouvrir.png"));
 
     // A name that does not exist, typed and validated with Enter.
     QStringList messages;

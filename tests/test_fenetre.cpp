@@ -99,7 +99,7 @@ TEST_F(Accueil, PageDAccueil)
     EXPECT_EQ(unite_longueur, QString());
     EXPECT_EQ(nb_actions, 0);
     QApplication::processEvents();
-    Form1->grab().save(image_de_test(QStringLiteral("kinovar_accueil.png")));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_accueil.png"));
 }
 
 // The items of the three unit groups sit inside their frames: under the frame's
@@ -124,7 +124,7 @@ TEST_F(Accueil, UnitesDansLeursCadres)
             precedent = r.bottom();
         }
     }
-    f().Panel8->grab().save(image_de_test(QStringLiteral("kinovar_unites.png")));
+    garder_photo(f().Panel8->grab().toImage(), QStringLiteral("kinovar_unites.png"));
 }
 
 TEST_F(Accueil, DebuterUneNouvelleEtude)
@@ -194,7 +194,7 @@ TEST_F(Accueil, QuitterFermeDAbordLeAPropos)
     EXPECT_EQ(f().Panel16->geometry(), QRect(400, 210, 278, 179));
     EXPECT_EQ(f().Label34->text(), QStringLiteral("Kinovar"));
     EXPECT_EQ(f().Label35->text(), QStringLiteral("Version 1.54  ( Février 2002 )"));
-    f().Panel16->grab().save(image_de_test(QStringLiteral("kinovar_apropos.png")));
+    garder_photo(f().Panel16->grab().toImage(), QStringLiteral("kinovar_apropos.png"));
     cliquer(f().BitBtn4);
     EXPECT_FALSE(f().Panel16->isVisible());
     EXPECT_TRUE(scenario.demandes().isEmpty());

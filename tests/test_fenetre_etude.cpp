@@ -186,7 +186,7 @@ TEST_F(Etude, SixSymbolesPlacesAvecLeursHintsEtTags)
     QFile memo(QStringLiteral("memo"));
     EXPECT_EQ(memo.size(), 4 * taille_fiche_action);
     QApplication::processEvents();
-    f().grab().save(image_de_test(QStringLiteral("kinovar_etude.png")));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_etude.png"));
 }
 
 TEST_F(Etude, UneSeuleAction)
@@ -421,12 +421,12 @@ TEST_F(Etude, SondesDesSymboles)
         EXPECT_GT(compter(im, QRect(0, 41, 8, 11), bleu), 3);                     // C
         EXPECT_GT(compter(im, QRect(126 - 40 + 15, 37, 24, 15), bleu), 10);      // x,y,z and its arrows
         EXPECT_EQ(compter(im, im.rect(), rouge), 0);
-        im.scaled(im.size() * 6).save(image_de_test(QStringLiteral("kinovar_symbole3.png")));
-        f().symboles_composantes[1]->rendu().scaled(QSize(96, 52) * 6).save(image_de_test(QStringLiteral("kinovar_symbole1.png")));
-        f().symboles_bilan[2]->rendu().scaled(QSize(125, 30) * 6).save(image_de_test(QStringLiteral("kinovar_bilan2.png")));
+        garder_photo(im.scaled(im.size() * 6), QStringLiteral("kinovar_symbole3.png"));
+        garder_photo(f().symboles_composantes[1]->rendu().scaled(QSize(96, 52) * 6), QStringLiteral("kinovar_symbole1.png"));
+        garder_photo(f().symboles_bilan[2]->rendu().scaled(QSize(125, 30) * 6), QStringLiteral("kinovar_bilan2.png"));
     }
     QApplication::processEvents();
-    f().grab().save(image_de_test(QStringLiteral("kinovar_etude.png")));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_etude.png"));
 }
 
 // The solids of a compact symbol keep to the room their five pixels per
@@ -447,7 +447,7 @@ TEST_F(Etude, SolidesDansLeurPlace)
         SCOPED_TRACE(k);
         Tkinovar1 *s = f().symboles_bilan[k];
         const QImage im = s->rendu();
-        im.scaled(im.size() * 4).save(image_de_test(QStringLiteral("bilan_%1.png").arg(k)));
+        garder_photo(im.scaled(im.size() * 4), QStringLiteral("bilan_%1.png").arg(k));
         const int n = int(nom_dequoi[k].size());
         const int fleche = 10 + 29 + 5 * n;
         const int accolade = 10 + s->width() - 20;
@@ -716,5 +716,5 @@ TEST_F(Etude, PlusDeDixActions)
         EXPECT_LE(s->x() + s->width(), 800) << k;
     }
     QApplication::processEvents();
-    f().grab().save(image_de_test(QStringLiteral("kinovar_dix.png")));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_dix.png"));
 }

@@ -342,8 +342,9 @@ TEST_F(Controles, ImageDUneFenetreExemple)
     box->setChecked(true);
     f.montrer();
     f.focaliser(e);
-    const QString chemin = image_de_test(QStringLiteral("plateforme_exemple.png"));
-    EXPECT_TRUE(f.grab().save(chemin));
+    const QImage image = f.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    garder_photo(image, QStringLiteral("plateforme_exemple.png"));
 }
 
 } // namespace

@@ -2,16 +2,22 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <cstdio>
 #include <cstring>
 
 static QString g_dossier;
 
 QString dossier_de_test() { return g_dossier; }
 
-QString image_de_test(const QString &nom) { return QDir(g_dossier).filePath(nom); }
+void garder_photo(const QImage &image, const QString &nom)
+{
+    image.save(QDir(g_dossier).filePath(nom));
+    const QString garde = qEnvironmentVariable("KINOVAR_PHOTOS");
+    if (!garde.isEmpty())
+        image.save(QDir(garde).filePath(nom));
+}
 
 int main(int argc, char **argv)
 {
@@ -29,10 +35,6 @@ int main(int argc, char **argv)
     if (!dossier.isValid())
         return 2;
     g_dossier = dossier.path();
-    if (!qEnvironmentVariableIsEmpty("KINOVAR_GARDER_DOSSIER")) {
-        dossier.setAutoRemove(false);
-        std::fprintf(stderr, "%s\n", qPrintable(g_dossier));
-    }
     QDir::setCurrent(g_dossier);
     return RUN_ALL_TESTS();
 }
