@@ -595,6 +595,7 @@ void TForm1::transporter_action()
         Panel5->move(Panel3->x() + Panel3->width() + 3, Panel3->y() + Panel3->height() - Panel5->height());
         Panel5->show();
         Panel5->raise();
+        Label12->raise();   // the title reads over the panel
     } else {
         Panel5->hide();
     }

@@ -14,6 +14,16 @@ namespace {
 
 const QString egal_zero = QStringLiteral(" = 0");
 
+// A sum or a lever arm beyond the largest number is no number to show: the
+// line says so instead (a study file holds no such values; the line is the
+// last guard).
+LigneEquation ligne_hors_limites()
+{
+    LigneEquation ligne;
+    ligne.texte = QStringLiteral("Valeurs trop grandes pour écrire cette équation");
+    return ligne;
+}
+
 // Force equation along one axis: the unknowns by their flags, the known values
 // summed.
 LigneEquation equation_force(const TInconnuesComposante &inconnue, TGrandeur g)
@@ -23,6 +33,8 @@ LigneEquation equation_force(const TInconnuesComposante &inconnue, TGrandeur g)
     for (int k = 1; k <= n; ++k)
         if (!inconnue[k])
             somme += valeurs_action[k][g];
+    if (!std::isfinite(somme))
+        return ligne_hors_limites();
     if (std::fabs(somme) < tolerance)
         somme = 0;
     QString s = afficher_valeur(somme);
@@ -103,11 +115,15 @@ LigneEquation equation_moment(const AxeMoment &axe, Extended x, Extended y, Exte
     saisie_z = z;
     Extended &c = *axe.somme;
     c = 0;
+    bool fini = true;
     for (int k = 1; k <= n; ++k) {
         const TValeursAction &v = valeurs_action[k];
         const Extended d[3] = {v[grx] - x, v[gry] - y, v[grz] - z};
         c = (d[axe.a] * v[axe.premier] + (c + v[axe.moment])) - d[axe.b] * v[axe.second];
+        fini = fini && std::isfinite(d[axe.a]) && std::isfinite(d[axe.b]);
     }
+    if (!fini || !std::isfinite(c))
+        return ligne_hors_limites();
     if (std::fabs(c) < tolerance)
         c = 0;
 

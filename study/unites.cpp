@@ -3,6 +3,7 @@
 #include "unites.h"
 
 #include "study/affichage.h"
+#include "study/fichiers.h"
 #include "study/composantes.h"
 
 #include <cmath>
@@ -163,7 +164,8 @@ bool echelle_sans_debordement(TGenreUnite genre, const PasUnite &pas)
     const TGrandeur *premieres = genre == genre_longueur ? propres : forces;
     for (int k = 1; k <= nb_actions && k <= nb_actions_maxi; ++k)
         for (TGrandeur g : {premieres[0], premieres[1], premieres[2], premieres[3], grL, grM, grN, grNormeM})
-            if (!composante_inconnue(k, g) && !std::isfinite(appliquer_pas(valeurs_action[k][g], pas)))
+            if (!composante_inconnue(k, g)
+                && !(std::fabs(appliquer_pas(valeurs_action[k][g], pas)) <= valeur_maxi_etude))
                 return false;
     return true;
 }

@@ -55,8 +55,8 @@ QString reecrire_texte(int s, TGrandeur g);
 void changer_echelle_etude(TGenreUnite genre, const PasUnite &pas);
 
 // False when a step would take a scaled value of slots 1..nb_actions beyond
-// the largest number (its text would then read 0 and "memo" could no longer be
-// read back); the study is then left in its unit.
+// the largest value a study file may hold (valeur_maxi_etude: the study saved
+// could no longer be opened); the study is then left in its unit.
 bool echelle_sans_debordement(TGenreUnite genre, const PasUnite &pas);
 QString texte_debordement(TGenreUnite genre, const PasUnite &pas);
 

@@ -102,6 +102,35 @@ TEST_F(Transport, ActionConnueDeplaceeEnB)
     EXPECT_TRUE(textes().isEmpty()) << textes().join(QLatin1Char('|')).toStdString();
 }
 
+// Once the moved action can be validated, the title "Changement de point de
+// réduction" is still read whole above the validation panel, and its buttons
+// are not covered by it.
+TEST_F(Transport, TitreLisibleAuDessusDeLaValidation)
+{
+    poser_etude({{"A", 0, 0, 0, {"0", "100", "0", "0", "0", "0"}}});
+    deplacer(QStringLiteral("b"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_TRUE(f()->Panel5->isVisible());
+    ASSERT_TRUE(f()->Label12->isVisible());
+    QApplication::processEvents();
+    const QImage im = f()->grab().toImage();
+    const QPoint haut_gauche = f()->Label12->mapTo(f(), QPoint(0, 0));
+    const QRect titre(haut_gauche, f()->Label12->size());
+    // Red in each fifth of the title's width.
+    const QRgb rouge = qRgb(255, 0, 0);
+    for (int i = 0; i < 5; ++i) {
+        int n = 0;
+        for (int x = titre.left() + i * titre.width() / 5; x < titre.left() + (i + 1) * titre.width() / 5; ++x)
+            for (int y = titre.top(); y <= titre.bottom(); ++y)
+                n += im.pixel(x, y) == rouge;
+        EXPECT_GT(n, 5) << i;
+    }
+    for (TBouton *b : {f()->Button2, f()->Button3}) {
+        const QRect r(b->mapTo(f(), QPoint(0, 0)), b->size());
+        EXPECT_FALSE(r.intersects(titre)) << b->objectName().toStdString();
+    }
+    garder_photo(im, QStringLiteral("changement_point_validation.png"));
+}
+
 TEST_F(Transport, ForcePureVersB)
 {
     // A (0, 0, 0), R = (0, 100, 0), no moment; B (100, 0, 0): N' = (0 - 100)·100 = -10000,

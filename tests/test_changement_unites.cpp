@@ -127,7 +127,7 @@ TEST_F(UnitesFenetre, ValiderPrendLUniteDesValeursEtRedessine)
 {
     ASSERT_TRUE(f().distancesur10->cliquer());
     ASSERT_TRUE(f().forcesur10->cliquer());
-    f().grab().save(QStringLiteral("/tmp/kinovar_unites_en_attente.png"));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_unites_en_attente.png"));
     // While the values wait, their groups stay on their units.
     EXPECT_TRUE(f().RadioGroup1->cliquer(0));
     EXPECT_EQ(f().RadioGroup1->index(), 1);
@@ -139,7 +139,7 @@ TEST_F(UnitesFenetre, ValiderPrendLUniteDesValeursEtRedessine)
     EXPECT_EQ(unite_longueur, QLatin1String("cm"));
     EXPECT_EQ(unite_force, QLatin1String("daN"));
     EXPECT_TRUE(symboles_visibles());
-    f().grab().save(QStringLiteral("/tmp/kinovar_unites_validees.png"));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_unites_validees.png"));
     // "memo" holds the rescaled study: B's L 1000 N.mm is 10 daN.cm.
     std::vector<TFicheAction> fiches;
     ASSERT_TRUE(decoder_etude(lire_octets(QStringLiteral("memo")), fiches));
@@ -188,7 +188,7 @@ struct UnitesDebordement : Programme {};
 TEST_F(UnitesDebordement, PasRefuseEtudeIntacte)
 {
     auto e = deux_actions();
-    e[1].poser(gry, 1e4931L, "1E+4931");
+    e[1].poser(gry, 1e99L, "1E+0099");
     ecrire_etude(chemin(QStringLiteral("grand.dat")), e);
     ASSERT_TRUE(f().RadioGroup1->cliquer(2));
     appeler_exercice(chemin(QStringLiteral("grand.dat")));

@@ -35,8 +35,8 @@ protected:
     // The frame of the drawings, three times as large, for the eye.
     void sauver(const char *nom)
     {
-        f()->Image1->image().copy(183, 192, 250, 252).scaled(750, 756).save(
-            QStringLiteral("/tmp/%1.png").arg(QLatin1String(nom)));
+        garder_photo(f()->Image1->image().copy(183, 192, 250, 252).scaled(750, 756),
+                     QStringLiteral("%1.png").arg(QLatin1String(nom)));
     }
     void clic_image() { simulation::cliquer(f()->Image1, QPoint(900, 120)); }
 };
@@ -80,8 +80,8 @@ TEST_F(Croquis, LeClicAvanceLaConfiguration)
     for (int i = 1; i < 7; ++i)
         EXPECT_NE(vues[i], vues[i - 1]) << i;
     for (int i = 0; i < 6; ++i)
-        vues[i].scaled(3 * vues[i].width(), 3 * vues[i].height())
-            .save(QStringLiteral("/tmp/editeur2_configuration_%1.png").arg(i + 1));
+        garder_photo(vues[i].scaled(3 * vues[i].width(), 3 * vues[i].height()),
+                     QStringLiteral("editeur2_configuration_%1.png").arg(i + 1));
     // The seventh drawing is the first configuration again.
     EXPECT_EQ(px(300, 325), clAqua);
     EXPECT_EQ(px(302, 310), couleur_saisie);
@@ -245,7 +245,7 @@ TEST_F(Croquis, EditeurAvecUneActionEntiere)
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
     simulation::cliquer(f()->Panel1, QPoint(100, 230));
     QApplication::processEvents();
-    f()->grab().save(QStringLiteral("/tmp/editeur2_action.png"));
+    garder_photo(f()->grab().toImage(), QStringLiteral("editeur2_action.png"));
 }
 
 } // namespace

@@ -278,7 +278,7 @@ TEST_F(EditeurTest, Image)
     f()->RXT->set_couleur_police(clRed);
     f()->RYT->setText(QStringLiteral("120"));
     f()->RYT->set_couleur_police(clBlue);
-    f()->grab().save(QStringLiteral("/tmp/editeur.png"));
+    garder_photo(f()->grab().toImage(), QStringLiteral("editeur.png"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 #include "study/variables.h"
 
 #include <QApplication>

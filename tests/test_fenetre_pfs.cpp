@@ -60,7 +60,7 @@ TEST_F(PFS, ChoixDuPointAvecUneActionALOrigine)
     EXPECT_EQ(Form1->Panel9->geometry(), QRect(400, 5, 132, 170));
     EXPECT_EQ(Form1->BitBtn2->pos(), QPoint(15, 130));
     EXPECT_EQ(Form1->Panel9->couleur(), clSilver);
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_choix.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_pfs_choix.png"));
     for (TElementMenu *m : menus_du_choix())
         EXPECT_FALSE(m->enabled()) << m->objectName().toStdString();
     EXPECT_TRUE(Form1->PFS->enabled());
@@ -104,10 +104,14 @@ TEST_F(PFS, EquationsEnA)
     EXPECT_EQ(pixels(40, y, clBlue), 0);
     EXPECT_GT(pixels(40 + 8 * 3, y, clBlue), 5);
     EXPECT_EQ(pixels(40 + 8 * 3, y, clFuchsia), 0);
-    // "-200": the minus sign and the digits blue.
+    // "-200": the minus sign and the digits blue; the minus signs a dash
+    // that reads as one (five pixels at mid-height), not a dot.
     for (int i = 7; i <= 10; ++i)
         EXPECT_GT(pixels(40 + 8 * i, y + 15, clBlue), 0) << i;
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_equations_A.png"));
+    const QRgb bleu = qcouleur(clBlue).rgb();
+    EXPECT_GE(plus_longue_ligne(Form1->Image1->image(), QRect(40 + 8 * 7, y + 15 + 5, 8, 3), bleu), 5);
+    EXPECT_GE(plus_longue_ligne(Form1->Image1->image(), QRect(40 + 8 * 6, y + 55 + 5, 8, 3), bleu), 5);
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_pfs_equations_A.png"));
 }
 
 TEST_F(PFS, EquationsEnB)
@@ -235,7 +239,7 @@ TEST_F(PFS, AutrePoint)
     taper_dans(Form1->ypc, QStringLiteral("50"));
     taper_dans(Form1->zpc, QStringLiteral("0"));
     Form1->focaliser(Form1->Panel4);
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_autre_point.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_pfs_autre_point.png"));
     // Another command has used the buffer since.
     saisie_x = saisie_y = saisie_z = 999;
     simulation::cliquer(Form1->BitBtn3);
@@ -428,7 +432,7 @@ TEST_F(PFS, BlocDesRelations)
     EXPECT_GT(pixels(72 + 8 * 2, r, clRed), 5);
     EXPECT_EQ(pixels(72 + 8 * 2, r, clBlue), 0);
     EXPECT_GT(pixels(72, r, clBlue), 3);
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_relations.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_pfs_relations.png"));
 }
 
 // " Application du P.F.S " during a change of reduction point: the change is

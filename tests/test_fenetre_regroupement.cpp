@@ -62,7 +62,7 @@ TEST_F(Regroupement, EnPartieAuPointDUneAction)
     EXPECT_EQ(cases_montrees(), QStringList({"A sol --> poutre", "B cable --> poutre", "D moteur --> poutre",
                                              "Ensemble des actions *"}));
     EXPECT_TRUE(boutons_montres().isEmpty());
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_regroupement_actions.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_regroupement_actions.png"));
     // 20·3 + 110 high; 6·20 + 35 wide ("Ensemble des actions"), right edge at 790.
     EXPECT_EQ(Form1->Panel9->geometry(), QRect(635, 5, 155, 170));
     EXPECT_EQ(Form1->BitBtn2->pos(), QPoint(15, 130));
@@ -83,7 +83,7 @@ TEST_F(Regroupement, EnPartieAuPointDUneAction)
     EXPECT_EQ(boutons_montres(), QStringList({"A ( 0 , 0 , 0 ) *", "B ( 100 , 0 , 0 )", "C ( 200 , 0 , 0 )",
                                               "D ( 50 , 0 , 0 )", "autre point ?"}));
     EXPECT_EQ(Form1->Panel9->pos(), QPoint(530, 5));
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_regroupement_point.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_regroupement_point.png"));
     EXPECT_EQ(Form1->RadioButton[2]->width(), 6 * 17 + 5);
     EXPECT_FALSE(Form1->PFS->enabled());
 

@@ -6,6 +6,7 @@
 
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
+#include "study/ouverture.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -54,7 +55,9 @@ TEST_F(FenetreResolution, PoutreSurDeuxAppuis)
     EXPECT_EQ(texte(2, grY), QStringLiteral("100"));
     EXPECT_FALSE(inconnue_Y[2]);
     ASSERT_TRUE(QFile::exists(QStringLiteral("sauver.dat")));
-    EXPECT_EQ(lire_etude(QStringLiteral("sauver.dat")), lecture_reussie);
+    const EtudeLue copie = lire_fichier_etude(QStringLiteral("sauver.dat"));
+    ASSERT_EQ(copie.resultat, lecture_reussie);
+    charger_etude_lue(copie);
     EXPECT_EQ(texte(2, grY), QStringLiteral("YB"));
     photo(QStringLiteral("kinovar_resolution_poutre.png"));
 }

@@ -2,6 +2,7 @@
 // and a picture of a sample window.
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,8 +342,9 @@ TEST_F(Controles, ImageDUneFenetreExemple)
     box->setChecked(true);
     f.montrer();
     f.focaliser(e);
-    const QString chemin = "/tmp/plateforme_exemple.png";
-    EXPECT_TRUE(f.grab().save(chemin));
+    const QImage image = f.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    garder_photo(image, QStringLiteral("plateforme_exemple.png"));
 }
 
 } // namespace
