@@ -60,10 +60,7 @@ struct SelecteurTest : ValidationTest {
     // test's own directory for the eye.
     void sauver(const char *nom, QWidget *w = nullptr)
     {
-        const QString chemin = QDir(dossier_de_test()).filePath(QLatin1String(nom) + ".png");
-        if (w)
-            w->grab().save(chemin);
-        else
-            f()->Panel5->grab().scaled(1460, 770).save(chemin);
+        const QImage image = w ? w->grab().toImage() : f()->Panel5->grab().scaled(1460, 770).toImage();
+        garder_photo(image, QLatin1String(nom) + ".png");
     }
 };
