@@ -320,10 +320,16 @@ void TForm2::annuler_moment()
     const std::pair<TEdit *, Extended *> moment[] = {
         {Mxt, &saisie_L},      {Myt, &saisie_M},        {Mzt, &saisie_N},
         {OMMt, &saisie_normeM}, {tetamt, &saisie_tetaM}, {phimt, &saisie_phiM}};
+    // The program's own writes: nothing typed waits to be taken in, so the
+    // next field left does not read its rounded text back (nor warn again of
+    // a value out of range).
+    const bool avant = mise_a_jour_auto;
+    mise_a_jour_auto = true;
     for (auto [champ, valeur] : moment) {
         ecrire(champ, QStringLiteral("0"));
         *valeur = 0;
     }
+    mise_a_jour_auto = avant;
 }
 
 // ---- the formula strip's bubble ----

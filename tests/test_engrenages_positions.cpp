@@ -170,6 +170,22 @@ TEST_F(Positions, DroitTDeLaNorme)
     moment_nul();
 }
 
+// A force beyond the resultant's range is reported once; the click's own
+// writes leave no entry waiting, so leaving the field the warning gave the
+// focus to neither warns again nor reads the value back rounded.
+TEST_F(Positions, DroitHorsPlage)
+{
+    cliquer_avec(engDroit, "20000", "", 8);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Valeur maxi autorisée = 9999 !"));
+    EXPECT_FALSE(saisie_modifiee);
+    moment_nul();
+    f()->focaliser(f()->Rzt);
+    tab();
+    EXPECT_EQ(scenario.demandes().size(), 1);
+    EXPECT_NEAR(double(saisie_Z), -20000 * double(t20), 1e-9);
+}
+
 TEST_F(Positions, DroitSansRien)
 {
     point("b");
@@ -292,8 +308,9 @@ TEST_F(Positions, HelicoidalTextes)
     EXPECT_EQ(composantes(), QStringList({"3,97", "3,42", "8,52"}));
 }
 
-// Case C gives the same components whether or not a program write of the
-// previous click (the moment's zeros) marked the entry as changed.
+// Case C gives the same components after an earlier click as after none: the
+// program's writes of the earlier click (the moment's zeros) leave no entry
+// waiting, and the call of phi's exit does not read the angles back rounded.
 TEST_F(Positions, CasCNeRelitPasLesAngles)
 {
     norme("10");
@@ -302,11 +319,11 @@ TEST_F(Positions, CasCNeRelitPasLesAngles)
         choisir(engHelicoidalGauche);
         remplir(f()->beta, QStringLiteral("25"));
         cliquer_position(27);
-        if (fois == 0) {
+        if (fois == 0)
             premier = {saisie_X, saisie_Y, saisie_Z};
-            // The moment's zeros are the program's writes of the click.
-            ASSERT_TRUE(saisie_modifiee);
-        }
+        // The click's own writes, the moment's zeros included, leave no entry
+        // waiting to be taken in.
+        EXPECT_FALSE(saisie_modifiee);
     }
     EXPECT_EQ(saisie_X, premier.X);
     EXPECT_EQ(saisie_Y, premier.Y);
