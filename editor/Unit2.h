@@ -264,6 +264,46 @@ public:
     void Image32Click();
     void Image33Click();
     void Image34Click();
+    void Image37Click();
+    void Image38Click();
+    void Image39Click();
+    void Image40Click();
+    void Image41Click();
+    void Image42Click();
+    void Image43Click();
+    void Image44Click();
+    void Image49Click();
+    void Image50Click();
+    void Image51Click();
+    void Image52Click();
+    void Image53Click();
+    void Image54Click();
+    void Image55Click();
+    void Image56Click();
+    void Image57Click();
+    void Image58Click();
+    void Image59Click();
+    void Image60Click();
+    void Image61Click();
+    void Image62Click();
+    void Image63Click();
+    void Image64Click();
+    void Image75Click();
+    void Image76Click();
+    void Image77Click();
+    void Image78Click();
+    void Image79Click();
+    void Image80Click();
+    void Image81Click();
+    void Image82Click();
+    void Image83Click();
+    void Image84Click();
+    void Image85Click();
+    void Image86Click();
+    void Image87Click();
+    void Image88Click();
+    void Image89Click();
+    void Image90Click();
 
     // The range warning of the number display.
     void avertir_plage(GroupePlage groupe, const QString &legende,

@@ -59,6 +59,10 @@ Borne borne_beta(TTypeEngrenage g)
     case engHelicoidalGauche:
     case engVisDroite:
     case engVisGauche:
+    // A helix angle of the helical bevels is bounded as the helical gears' is:
+    // near 90° their forces would pass any range.
+    case engConiqueHelicoidalDroite:
+    case engConiqueHelicoidalGauche:
         return {40, "béta<40° Sa valeur est généralement comprise entre 20° et 30°; reprendre"};
     case engConique:
         return {80, texte_borne_delta};
@@ -158,6 +162,8 @@ void TForm2::betaExit()
     switch (type_engrenage) {
     case engHelicoidalDroite:
     case engHelicoidalGauche:
+    case engConiqueHelicoidalDroite:
+    case engConiqueHelicoidalGauche:
         sortie_angle(this, beta, angle_beta,
                      "valeur généralement comprise entre 20° et 30°; reprendre");
         break;

@@ -170,7 +170,46 @@ INSTANTIATE_TEST_SUITE_P(
         // helical: A = T tan β, R = T tan 20° / cos β
         CasGrandeurs{19, 100, 25, 0, 46.6308, 40.1597},
         CasGrandeurs{27, 1, 40, 0, 0.8391, 0.4751},
-        CasGrandeurs{34, 1, 10, 0, 0.1763, 0.3696}));
+        CasGrandeurs{34, 1, 10, 0, 0.1763, 0.3696},
+        // bevel: A = T tan 20° sin δ, R = T tan 20° cos δ (δ in beta)
+        CasGrandeurs{44, 100, 30, 0, 18.1985, 31.5207},
+        CasGrandeurs{37, 1, 80, 0, 0.3584, 0.0632},
+        CasGrandeurs{41, 1, 10, 0, 0.0632, 0.3584},
+        // worm: A = T / tan β, R = T tan 20° / sin β
+        CasGrandeurs{49, 100, 30, 0, 173.2051, 72.7940},
+        CasGrandeurs{57, 1, 10, 0, 5.6713, 2.0960},
+        CasGrandeurs{64, 1, 40, 0, 1.1918, 0.5662},
+        // helical bevel, pair 1 (Image76) and pair 2 (Image77)
+        CasGrandeurs{76, 100, 25, 35, 61.2323, 6.1506},
+        CasGrandeurs{77, 100, 25, 35, 15.1630, 59.6432},
+        // at β 10 pair 2's axial magnitude changes sign: X = -A2 = +6.7547
+        CasGrandeurs{77, 100, 10, 35, -6.7547, 40.3883},
+        // at β 0 both pairs are the straight bevel's
+        CasGrandeurs{76, 100, 0, 35, 20.8765, 29.8147},
+        CasGrandeurs{75, 100, 0, 35, -20.8765, 29.8147}));
+
+// Where a magnitude of the helical bevel vanishes, the angles of case C still
+// come from the force: R1 = 0 at β 30, δ 36.0524 leaves the force in (x, y)
+// (teta 90); A2 = 0 at β 30, δ 53.9476 puts it in (y, z) with teta 0, not 360.
+TEST(TableEngrenages, ConiqueHelicoidalComposanteNulle)
+{
+    const long double t = std::tan(20 * deg), b = 30 * deg;
+    // tan 20° cos δ = sin β sin δ, and tan 20° sin δ = sin β cos δ.
+    const long double d1 = std::atan(t / std::sin(b)) / deg;
+    const long double d2 = std::atan(std::sin(b) / t) / deg;
+    EXPECT_NEAR(double(d1), 36.0524, 5e-5);
+    EXPECT_NEAR(double(d2), 53.9476, 5e-5);
+    for (int n : {76, 80, 83, 87}) {
+        const Angles a = angles_cas_C(*position(n), 30, d1);
+        EXPECT_TRUE(std::isfinite(double(a.teta)) && std::isfinite(double(a.phi))) << n;
+        EXPECT_NEAR(double(a.teta), 90, 1e-9) << n;
+    }
+    for (int n : {77, 79, 88, 90}) {
+        const Angles a = angles_cas_C(*position(n), 30, d2);
+        EXPECT_LT(a.teta, 360) << n;
+        EXPECT_TRUE(a.teta < 1e-9L || std::fabs(a.teta - 180) < 1e-9L) << n << " " << double(a.teta);
+    }
+}
 
 TEST(TableEngrenages, NormeDuHelicoidal)
 {

@@ -59,12 +59,12 @@ TEST_F(Images, PanneauDeChaqueGenre)
 TEST_F(Images, FlechesSuiventLeClic)
 {
     for (const Position &p : positions()) {
-        if (p.genre > engHelicoidalGauche)
-            continue;
         choisir(p.genre);
         remplir(f()->CT, QStringLiteral("100"));
         if (f()->beta->isVisible())
-            remplir(f()->beta, QStringLiteral("25"));
+            remplir(f()->beta, p.genre == engConique ? QStringLiteral("30") : QStringLiteral("25"));
+        if (f()->delta->isVisible())
+            remplir(f()->delta, QStringLiteral("35"));
         cliquer_position(p.image);
         const Extended ecrit[3] = {saisie_X, saisie_Y, saisie_Z};
         const std::vector<Fleche> f = fleches(p);

@@ -291,7 +291,7 @@ TEST_P(Angle, ToucheEtSortie)
         EXPECT_EQ(tx(f()->beta), QString());
         EXPECT_EQ(focus(), f()->beta);
     } else {
-        EXPECT_EQ(focus(), f()->CT);
+        EXPECT_EQ(focus(), conique_helicoidal(c.genre) ? f()->delta : f()->CT);
     }
 }
 
@@ -315,7 +315,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasAngle{engVisDroite, "41", "",
                  "béta<40° Sa valeur est généralement comprise entre 20° et 30°; reprendre", 41},
         CasAngle{engVisGauche, "9,9", "9,9", "valeur généralement comprise entre 20° et 70°; reprendre",
-                 9.9}));
+                 9.9},
+        // The helical bevels' helix angle is bounded as the helical gears' is.
+        CasAngle{engConiqueHelicoidalDroite, "75", "",
+                 "béta<40° Sa valeur est généralement comprise entre 20° et 30°; reprendre", 75},
+        CasAngle{engConiqueHelicoidalGauche, "0", "",
+                 "Correspond à un pignon à denture droite ! ; reprendre", 0},
+        CasAngle{engConiqueHelicoidalDroite, "8", "8",
+                 "valeur généralement comprise entre 20° et 30°; reprendre", 8},
+        CasAngle{engConiqueHelicoidalGauche, "40", "40", "", 40}));
 
 TEST_F(Panneau, BetaPasPlusDeHuitChiffres)
 {
@@ -369,7 +377,7 @@ TEST_F(Panneau, ConiqueHelicoidalDelta)
     EXPECT_EQ(focus(), f()->CT);
     EXPECT_TRUE(textes().isEmpty());
     // Enter in beta goes to delta for these kinds.
-    taper(f()->beta, QStringLiteral("2"));
+    taper(f()->beta, QStringLiteral("25"));
     entree();
     EXPECT_EQ(focus(), f()->delta);
 }

@@ -1,11 +1,11 @@
 // The position pictures clicked as the user clicks them, at display precision
-// "0.01": the spur's pictures and the sixteen helical ones in their four cases,
-// what each writes into the resultant's fields, the moment set to zero and
-// the focus on the comment; the entry being typed is finished first; an
+// "0.01": the spur's pictures and those of the other kinds in their four
+// cases, what each writes into the resultant's fields, the moment set to zero
+// and the focus on the comment; the entry being typed is finished first; an
 // action filled from a gear is validated as any action. The expected forces
-// are worked out here from the gear formulas (T, A = T tan β, R = T tan 20° /
-// cos β) with the signs of the pictures, and their angles from the angle
-// convention (X = n |sin phi| sin teta, Y = n cos phi, Z = n |sin phi| cos teta).
+// are worked out here from the gear formulas with the signs of the pictures,
+// and their angles from the angle convention (X = n |sin phi| sin teta,
+// Y = n cos phi, Z = n |sin phi| cos teta).
 #include "test_engrenages_support.h"
 
 #include <cmath>
@@ -18,7 +18,8 @@ constexpr long double deg = 3.14159265358979323846264338327950288L / 180;
 const long double t20 = std::tan(20 * deg);
 
 // The signs of T, A, R on the axes of each picture, as the user reads them
-// on it: 'T', 'A', 'R' with their sign, '0' for none.
+// on it: 'T', 'A', 'R' with their sign (and the pair of the helical bevel's
+// magnitudes), '0' for none.
 struct Signes {
     int image;
     const char *X, *Y, *Z;
@@ -31,6 +32,16 @@ const Signes signes[] = {
     {23, "-A", "+T", "+R"}, {24, "+A", "-T", "+R"}, {25, "-A", "+R", "-T"}, {26, "+A", "+R", "+T"},
     {27, "+A", "-T", "-R"}, {28, "-A", "+T", "-R"}, {29, "+A", "-R", "+T"}, {30, "-A", "-R", "-T"},
     {31, "+A", "+T", "+R"}, {32, "-A", "-T", "+R"}, {33, "+A", "+R", "-T"}, {34, "-A", "+R", "+T"},
+    {37, "+A", "-T", "-R"}, {38, "+A", "+T", "-R"}, {39, "+A", "-R", "+T"}, {40, "+A", "-R", "-T"},
+    {41, "+A", "+T", "+R"}, {42, "+A", "-T", "+R"}, {43, "+A", "+R", "-T"}, {44, "+A", "+R", "+T"},
+    {49, "-A", "-T", "-R"}, {50, "+A", "+T", "-R"}, {51, "-A", "-R", "+T"}, {52, "+A", "-R", "-T"},
+    {53, "-A", "+T", "+R"}, {54, "+A", "-T", "+R"}, {55, "-A", "+R", "-T"}, {56, "+A", "+R", "+T"},
+    {57, "+A", "-T", "-R"}, {58, "-A", "+T", "-R"}, {59, "+A", "-R", "+T"}, {60, "-A", "-R", "-T"},
+    {61, "+A", "+T", "+R"}, {62, "-A", "-T", "+R"}, {63, "+A", "+R", "-T"}, {64, "-A", "+R", "+T"},
+    {75, "-A2", "-T", "-R2"}, {76, "+A1", "+T", "-R1"}, {77, "-A2", "-R2", "+T"}, {78, "+A1", "-R1", "-T"},
+    {79, "-A2", "+T", "+R2"}, {80, "+A1", "-T", "+R1"}, {81, "-A2", "+R2", "-T"}, {82, "+A1", "+R1", "+T"},
+    {83, "+A1", "-T", "-R1"}, {84, "-A2", "+T", "-R2"}, {85, "+A1", "-R1", "+T"}, {86, "-A2", "-R2", "-T"},
+    {87, "+A1", "+T", "+R1"}, {88, "-A2", "-T", "+R2"}, {89, "+A1", "+R1", "-T"}, {90, "-A2", "+R2", "+T"},
 };
 
 const Signes &signes_de(int image)
@@ -45,20 +56,55 @@ struct Vecteur {
     long double X, Y, Z;
 };
 
-long double composante(const char *s, long double T, long double A, long double R)
+// The magnitudes of the kind (β holds δ for the bevel gear). The helical
+// bevel's keep their sign: pair 1 A1 = T (t sin δ / cos β + tan β cos δ),
+// R1 = T (t cos δ / cos β - tan β sin δ); pair 2 A2 = T (tan β cos δ -
+// t sin δ / cos β), R2 = T (t cos δ / cos β + tan β sin δ).
+struct Magnitudes {
+    long double T, A, R, A1, R1, A2, R2;
+};
+
+Magnitudes magnitudes(int image, long double T, long double beta, long double delta)
+{
+    const long double b = beta * deg, d = delta * deg;
+    Magnitudes m{T, 0, 0, 0, 0, 0, 0};
+    if (image <= 14) {
+        m.R = T * t20;
+    } else if (image <= 34) {
+        m.A = T * std::tan(b);
+        m.R = T * t20 / std::cos(b);
+    } else if (image <= 44) {
+        m.A = T * t20 * std::sin(b);
+        m.R = T * t20 * std::cos(b);
+    } else if (image <= 64) {
+        m.A = T / std::tan(b);
+        m.R = T * t20 / std::sin(b);
+    } else {
+        m.A1 = T * (t20 * std::sin(d) / std::cos(b) + std::tan(b) * std::cos(d));
+        m.R1 = T * (t20 * std::cos(d) / std::cos(b) - std::tan(b) * std::sin(d));
+        m.A2 = T * (std::tan(b) * std::cos(d) - t20 * std::sin(d) / std::cos(b));
+        m.R2 = T * (t20 * std::cos(d) / std::cos(b) + std::tan(b) * std::sin(d));
+    }
+    return m;
+}
+
+long double composante(const char *s, const Magnitudes &m)
 {
     if (s[0] == '0')
         return 0;
-    const long double v = s[1] == 'T' ? T : s[1] == 'A' ? A : R;
+    long double v = m.T;
+    if (s[1] == 'A')
+        v = s[2] == '1' ? m.A1 : s[2] == '2' ? m.A2 : m.A;
+    else if (s[1] == 'R')
+        v = s[2] == '1' ? m.R1 : s[2] == '2' ? m.R2 : m.R;
     return s[0] == '-' ? -v : v;
 }
 
-Vecteur force_attendue(int image, long double T, long double beta)
+Vecteur force_attendue(int image, long double T, long double beta, long double delta = 0)
 {
-    const long double A = image <= 14 ? 0 : T * std::tan(beta * deg);
-    const long double R = image <= 14 ? T * t20 : T * t20 / std::cos(beta * deg);
+    const Magnitudes m = magnitudes(image, T, beta, delta);
     const Signes &s = signes_de(image);
-    return {composante(s.X, T, A, R), composante(s.Y, T, A, R), composante(s.Z, T, A, R)};
+    return {composante(s.X, m), composante(s.Y, m), composante(s.Z, m)};
 }
 
 // teta from +z towards +x, phi from +y, on the same side of 180.
@@ -199,25 +245,32 @@ TEST_F(Positions, DroitSansRien)
     moment_nul();
 }
 
-// ---- the helical gears, case by case ----
+// ---- the other kinds, case by case ----
 
 enum class Cas { A, B, C, C_norme, D };
 
-struct CasHelicoidal {
+struct CasPosition {
     int image;
     Cas cas;
 };
 
-std::ostream &operator<<(std::ostream &o, const CasHelicoidal &c)
+std::ostream &operator<<(std::ostream &o, const CasPosition &c)
 {
     return o << "Image" << c.image << " cas " << int(c.cas);
 }
 
-class Helicoidal : public Positions, public ::testing::WithParamInterface<CasHelicoidal> {};
+class QuatreCas : public Positions, public ::testing::WithParamInterface<CasPosition> {};
 
-TEST_P(Helicoidal, EcritLaResultante)
+// The angle typed for each kind: β, δ for the bevel gear, and δ 35 besides
+// β for the helical bevels (given in every case: only A and C look at it).
+const char *angle_de(TTypeEngrenage g)
 {
-    const CasHelicoidal &c = GetParam();
+    return g == engConique || g == engVisDroite || g == engVisGauche ? "30" : "25";
+}
+
+TEST_P(QuatreCas, EcritLaResultante)
+{
+    const CasPosition &c = GetParam();
     const Position &p = *position(c.image);
     point("b");
     if (c.cas == Cas::C_norme)
@@ -226,10 +279,12 @@ TEST_P(Helicoidal, EcritLaResultante)
     if (c.cas == Cas::A || c.cas == Cas::B)
         remplir(f()->CT, QStringLiteral("100"));
     if (c.cas == Cas::A || c.cas == Cas::C || c.cas == Cas::C_norme)
-        remplir(f()->beta, QStringLiteral("25"));
+        remplir(f()->beta, QString::fromUtf8(angle_de(p.genre)));
+    if (conique_helicoidal(p.genre))
+        remplir(f()->delta, QStringLiteral("35"));
     cliquer_position(c.image);
 
-    const Vecteur v = force_attendue(c.image, 100, 25);
+    const Vecteur v = force_attendue(c.image, 100, std::atoi(angle_de(p.genre)), 35);
     long double teta, phi;
     angles(v, teta, phi);
     const long double n = std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
@@ -240,7 +295,6 @@ TEST_P(Helicoidal, EcritLaResultante)
         EXPECT_NEAR(double(saisie_normeR), double(n), 1e-9);
         EXPECT_NEAR(double(saisie_tetaR), double(teta), 1e-9);
         EXPECT_NEAR(double(saisie_phiR), double(phi), 1e-9);
-        EXPECT_EQ(tx(f()->OMRT), QStringLiteral("117,42"));
         for (TEdit *e : champs)
             EXPECT_EQ(e->couleur_police(), clBlue);
         break;
@@ -278,16 +332,17 @@ TEST_P(Helicoidal, EcritLaResultante)
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
 }
 
-std::vector<CasHelicoidal> cas_helicoidaux()
+std::vector<CasPosition> cas_positions()
 {
-    std::vector<CasHelicoidal> v;
-    for (int n = 19; n <= 34; ++n)
-        for (Cas c : {Cas::A, Cas::B, Cas::C, Cas::C_norme, Cas::D})
-            v.push_back({n, c});
+    std::vector<CasPosition> v;
+    for (const Position &p : positions())
+        if (p.genre != engDroit)
+            for (Cas c : {Cas::A, Cas::B, Cas::C, Cas::C_norme, Cas::D})
+                v.push_back({p.image, c});
     return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, Helicoidal, ::testing::ValuesIn(cas_helicoidaux()));
+INSTANTIATE_TEST_SUITE_P(Images, QuatreCas, ::testing::ValuesIn(cas_positions()));
 
 // The values quoted for the helical gear, at display precision "0.01".
 TEST_F(Positions, HelicoidalTextes)
@@ -311,14 +366,20 @@ TEST_F(Positions, HelicoidalTextes)
 // Case C gives the same components after an earlier click as after none: the
 // program's writes of the earlier click (the moment's zeros) leave no entry
 // waiting, and the call of phi's exit does not read the angles back rounded.
-TEST_F(Positions, CasCNeRelitPasLesAngles)
+class CasCDeuxFois : public Positions, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CasCDeuxFois, MemesComposantes)
 {
+    const int image = GetParam();
+    const Position &p = *position(image);
     norme("10");
     Vecteur premier{};
     for (int fois = 0; fois < 2; ++fois) {
-        choisir(engHelicoidalGauche);
+        choisir(p.genre);
         remplir(f()->beta, QStringLiteral("25"));
-        cliquer_position(27);
+        if (conique_helicoidal(p.genre))
+            remplir(f()->delta, QStringLiteral("35"));
+        cliquer_position(image);
         if (fois == 0)
             premier = {saisie_X, saisie_Y, saisie_Z};
         // The click's own writes, the moment's zeros included, leave no entry
@@ -328,10 +389,114 @@ TEST_F(Positions, CasCNeRelitPasLesAngles)
     EXPECT_EQ(saisie_X, premier.X);
     EXPECT_EQ(saisie_Y, premier.Y);
     EXPECT_EQ(saisie_Z, premier.Z);
-    const Vecteur v = force_attendue(27, 100, 25);
+    const Vecteur v = force_attendue(image, 100, 25, 35);
     const long double n = std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
     tampon({10 * v.X / n, 10 * v.Y / n, 10 * v.Z / n}, 1e-12L);
 }
+
+INSTANTIATE_TEST_SUITE_P(Images, CasCDeuxFois, ::testing::Values(27, 77, 82, 88));
+
+// The values quoted for the bevel, worm and helical bevel gears.
+TEST_F(Positions, TextesDesAutresGenres)
+{
+    cliquer_avec(engConique, "100", "30", 37);
+    EXPECT_EQ(composantes(), QStringList({"18,2", "-100", "-31,52"}));
+    EXPECT_EQ(norme_angles(), QStringList({"106,42", "150", "160"}));
+    norme("10");
+    cliquer_avec(engConique, "", "30", 44);
+    EXPECT_EQ(composantes(), QStringList({"1,71", "2,96", "9,4"}));
+    cliquer_avec(engVisDroite, "100", "30", 52);
+    EXPECT_EQ(composantes(), QStringList({"173,21", "-72,79", "-100"}));
+    EXPECT_EQ(norme_angles(), QStringList({"212,84", "120", "110"}));
+    cliquer_avec(engConiqueHelicoidalDroite, "100", "25", 77, "35");
+    EXPECT_EQ(composantes(), QStringList({"-15,16", "-59,64", "100"}));
+    EXPECT_EQ(norme_angles(), QStringList({"117,42", "351,38", "239,47"}));
+    // At β 10 pair 2's axial force turns to +x.
+    cliquer_avec(engConiqueHelicoidalDroite, "100", "10", 77, "35");
+    EXPECT_EQ(tx(f()->RXT), QStringLiteral("6,75"));
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+}
+
+// A component beyond the resultant's range is reported and the click goes on.
+TEST_F(Positions, VisHorsPlage)
+{
+    cliquer_avec(engVisDroite, "2000", "10", 49);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral(" Changez d'unité "));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Valeur maxi autorisée = 9999 !"));
+    EXPECT_NEAR(double(saisie_X), -2000 / std::tan(double(10 * deg)), 1e-9);
+    EXPECT_EQ(tx(f()->RYT), QStringLiteral("-2000"));
+    moment_nul();
+    // Leaving a component afterwards keeps the value the click wrote, not its
+    // rounded text, and warns no more.
+    f()->focaliser(f()->RXT);
+    tab();
+    EXPECT_EQ(scenario.demandes().size(), 1);
+    EXPECT_NEAR(double(saisie_X), -2000 / std::tan(double(10 * deg)), 1e-9);
+}
+
+// Which inputs the helical bevels need: CT, beta and delta filled (F) or
+// empty (E) choose the case; with beta filled and delta empty none applies.
+struct CasSaisies {
+    bool T, beta, delta;
+    char cas;   // 'A', 'B', 'C', 'D' or '-' for none
+};
+
+class SaisiesConiquesHelicoidaux : public Positions, public ::testing::WithParamInterface<CasSaisies> {};
+
+TEST_P(SaisiesConiquesHelicoidaux, ChoixDuCas)
+{
+    const CasSaisies &c = GetParam();
+    point("b");
+    // A resultant typed before, which only the cases replace.
+    saisir(f()->RXT, QStringLiteral("1"));
+    saisir(f()->RYT, QStringLiteral("2"));
+    saisir(f()->Rzt, QStringLiteral("3"));
+    const QStringList avant = composantes(), angles_avant = norme_angles();
+    choisir(engConiqueHelicoidalDroite);
+    if (c.T)
+        remplir(f()->CT, QStringLiteral("100"));
+    if (c.beta)
+        remplir(f()->beta, QStringLiteral("25"));
+    if (c.delta)
+        remplir(f()->delta, QStringLiteral("35"));
+    cliquer_position(77);
+    switch (c.cas) {
+    case 'A':
+        EXPECT_EQ(composantes(), QStringList({"-15,16", "-59,64", "100"}));
+        break;
+    case 'B':
+        EXPECT_EQ(composantes(), QStringList({"XB", "YB", "100"}));
+        EXPECT_EQ(norme_angles(), QStringList({"", "", ""}));
+        break;
+    case 'C': {
+        // The direction of the force, the norm typed before (√14) kept.
+        EXPECT_EQ(norme_angles(), QStringList({"3,74", "351,38", "239,47"}));
+        const Vecteur v = force_attendue(77, 100, 25, 35);
+        const long double k = std::sqrt(14.0L) / std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z);
+        tampon({k * v.X, k * v.Y, k * v.Z});
+        EXPECT_EQ(composantes(), QStringList({"-0,48", "-1,9", "3,19"}));
+        break;
+    }
+    case 'D':
+        EXPECT_EQ(composantes(), QStringList({"XB", "YB", "ZB"}));
+        EXPECT_EQ(norme_angles(), QStringList({"", "", ""}));
+        break;
+    default:
+        EXPECT_EQ(composantes(), avant);
+        EXPECT_EQ(norme_angles(), angles_avant);
+        EXPECT_EQ(saisie_X, 1);
+        break;
+    }
+    moment_nul();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Combinaisons, SaisiesConiquesHelicoidaux,
+    ::testing::Values(CasSaisies{true, true, true, 'A'}, CasSaisies{true, true, false, '-'},
+                      CasSaisies{true, false, true, 'B'}, CasSaisies{true, false, false, 'B'},
+                      CasSaisies{false, true, true, 'C'}, CasSaisies{false, true, false, '-'},
+                      CasSaisies{false, false, true, 'D'}, CasSaisies{false, false, false, 'D'}));
 
 // ---- the entry being typed is finished first ----
 

@@ -35,14 +35,17 @@ struct EngrenageTest : EditeurTest {
         ASSERT_TRUE(image(n)->isVisible()) << n;
         simulation::cliquer(image(n), QPoint(100, 100));
     }
-    // A kind chosen, T and the angle typed (none when empty), a picture clicked.
-    void cliquer_avec(TTypeEngrenage g, const char *T, const char *angle, int n)
+    // A kind chosen, T and the angles typed (none when empty), a picture clicked.
+    void cliquer_avec(TTypeEngrenage g, const char *T, const char *angle, int n,
+                      const char *delta = "")
     {
         choisir(g);
         if (*T)
             remplir(f()->CT, QString::fromUtf8(T));
         if (*angle)
             remplir(f()->beta, QString::fromUtf8(angle));
+        if (*delta)
+            remplir(f()->delta, QString::fromUtf8(delta));
         cliquer_position(n);
     }
     // Types into a gear field and leaves it with Enter.
