@@ -64,6 +64,8 @@ TForm2::TForm2(QWidget *parent) : TFenetre(parent)
     creer_menus();
     brancher_evenements();
     brancher_action();
+    creer_selecteur();
+    brancher_selecteur();
     brancher_engrenages();
     definir_avertisseur_plage(this);
 }
@@ -277,14 +279,6 @@ void TForm2::brancher_evenements()
     for (TEdit *e : {Xpt, Ypt, Zpt, omt, tetat, phit, RXT, RYT, Rzt, OMRT, tetaRt, phiRt,
                      Mxt, Myt, Mzt, OMMt, tetamt, phimt})
         e->OnKeyPress = [this, e](QChar &k) { nombreKeyPress(e, k); };
-    // The picker's fields pass Esc to the window.
-    for (TEdit *e : {alpha, coef})
-        e->OnKeyPress = [this](QChar &k) {
-            if (k == touche_echap) {
-                QChar copie = k;
-                FormKeyPress(copie);
-            }
-        };
 
     // A paste passes the field's filter whole, or is refused.
     auto coller = [this](TEdit *e, GenreFiltre genre, int limite) {

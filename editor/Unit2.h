@@ -38,6 +38,8 @@ public:
     TImage *Image2;
     TBouton *Button1;
     TEdit *alpha, *coef, *CT, *beta, *delta;
+    // The picker's instruction line and the labels of its friction page.
+    TLabel *Label52, *Label1, *Label46, *Label47, *Label48, *Label49, *Label50;
     TTimer *Timer1;
     TElementMenu *Quitter1, *Valider1, *Supprimerlaction1, *Changer1, *Aide1;
     TElementMenu *ch11, *ch12, *ch13, *ch14;
@@ -305,6 +307,13 @@ public:
     void Image89Click();
     void Image90Click();
 
+    // ---- the joint and friction picker (joints/) ----
+    void Image2MouseDown(int x, int y);
+    void Image2MouseUp();
+    void Button1Click();
+    void alphaKeyPress(QChar &key);
+    void coefKeyPress(QChar &key);
+
     // The range warning of the number display.
     void avertir_plage(GroupePlage groupe, const QString &legende,
                        const std::vector<TGrandeur> &champs) override;
@@ -326,6 +335,9 @@ private:
     void dessiner_notation();
     void renouveler_etiquettes_schema(const QString &U);
     void etiquettes_point_generique();
+    // The picker's labels and handlers, made with the window.
+    void creer_selecteur();
+    void brancher_selecteur();
 
     std::unique_ptr<SaisiePoint> point_;   // the six fields of Panel1
     std::unique_ptr<SaisieVecteur> resultante_;   // RXT .. phiRt

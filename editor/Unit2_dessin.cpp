@@ -35,13 +35,14 @@ void plume_noire(TCanevas &c)
 
 } // namespace
 
-void remplir_zone_saisie(TCanevas &c, int x, int y, int remplissage, int bordure)
+void remplir_zone_saisie(TCanevas &c, int x, int y, int remplissage, int bordure,
+                         const QRect &cadre)
 {
     if (remplissage >= 1 && remplissage <= 21)
         c.Brush.Color = couleurs_zone[remplissage].remplissage;
     c.Brush.Style = bsSolid;
     const TColor b = (bordure >= 1 && bordure <= 15) ? bordures[bordure] : clNavy;
-    c.FloodFill(x, y, b, fsBorder);
+    c.FloodFill(x, y, b, fsBorder, cadre);
     c.Brush.Color = clBtnHighlight;
 }
 

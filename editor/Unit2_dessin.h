@@ -5,7 +5,11 @@
 
 #include "plateforme/canevas.h"
 
-void remplir_zone_saisie(TCanevas &c, int x, int y, int remplissage, int bordure);
+#include <QRect>
+
+// A fill by colour indices; when a frame is given the fill stays inside it.
+void remplir_zone_saisie(TCanevas &c, int x, int y, int remplissage, int bordure,
+                         const QRect &cadre = QRect());
 void cercle_saisie(TCanevas &c, int x, int y, int r);
 void arc_ellipse_saisie(TCanevas &c, int x, int y, int a, int b, int rx, int ry);
 void fleche_noire_saisie(TCanevas &c, int x, int y, int longueur);

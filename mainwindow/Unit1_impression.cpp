@@ -1,44 +1,301 @@
-// The 3-D view and the print options: their panels are the main window's;
-// the drawing and the report come with the printing.
+// The 3-D view panel and the print options panel of the main window, and the
+// print command that sends the report to the printer. The drawing of the view
+// and the layout of the report are in report/.
 #include "Unit1.h"
 
+#include "report/rapport.h"
+#include "report/vue3d.h"
+#include "statics/inconnues.h"
+#include "study/parametres.h"
 #include "study/variables.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+using dialogues::TIcone;
+
+// The print option that check box i (1..6) mirrors.
+bool *option_impression(int i)
+{
+    bool *options[7] = {nullptr,          &option_intitule, &option_bilan,    &option_composantes,
+                        &option_equations, &option_normes,  &option_graphique};
+    return options[i];
+}
+
+// The main window as the report reads it.
+class FenetreRapportForm1 : public FenetreRapport {
+public:
+    explicit FenetreRapportForm1(TForm1 &f) : f_(f) {}
+    QString legende_bilan() const override { return f_.Label2->legende(); }
+    QString legende_composantes() const override { return f_.Label32->legende(); }
+    QString hint_bilan(int k) const override { return f_.symboles_bilan[k]->hint(); }
+    int tag_bilan(int k) const override { return f_.symboles_bilan[k]->Tag; }
+    QString hint_composantes(int k) const override { return f_.symboles_composantes[k]->hint(); }
+    void titre_equations(const QString &titre) override { f_.Label33->set_legende(titre); }
+    QImage image_vue() override { return f_.relire_visu(); }
+
+private:
+    TForm1 &f_;
+};
+
+} // namespace
 
 void TForm1::Visualiser1Click()
 {
-    if (nb_actions >= 1 && !Panel10->isVisible()) {
-        Panel10->setGeometry(10, symboles_composantes[nb_actions]->y() + 90, 600, 380);
-        Panel10->show();
-        Panel10->raise();
+    if (nb_actions >= 1) {
+        if (!Panel10->isVisible()) {
+            const int T = symboles_composantes[std::clamp(int(nb_actions), 1, nb_actions_maxi)]->y();
+            // The drawing area under the symbols, in its own coordinates.
+            TCanevas &c = Image1->Canvas();
+            c.Pen.Color = clWhite;
+            c.Pen.Style = psSolid;
+            c.Brush.Color = clWhite;
+            c.Brush.Style = bsSolid;
+            c.Rectangle(0, T + 10, Image1->image().width(), Image1->image().height());
+            c.Pen.Color = clBlack;
+            c.Pen.Style = psSolid;
+            Label33->hide();
+            Panel10->setGeometry(10, T + 90, 600, 380);
+            Panel10->show();
+            Panel10->raise();
+            Label51->move(430, 360);
+            charger_tableaux_calcul();
+        }
+        Label51->setVisible(dessiner_vue(Image2->Canvas(), mode_visu, Panel10->width(), Panel10->height()));
     }
-    // The view itself is drawn by the printing's 3-D view.
     QApplication::clipboard()->setImage(Image2->image());
-}
-
-void TForm1::Imprimer1Click()
-{
-    // The print options panel comes with the printing.
-}
-
-void TForm1::Configurationdelimpression1Click()
-{
-    // The printer set-up comes with the printing.
 }
 
 void TForm1::Image2Click()
 {
-    // The next view mode comes with the 3-D view.
+    mode_visu = mode_visu_suivant(mode_visu);
+    Label48->set_legende(legende_mode_visu(mode_visu));
+    Visualiser1Click();
+}
+
+void TForm1::Imprimer1Click()
+{
+    // 1. The view with everything.
+    mode_visu = visuEnsemble;
+    Visualiser1Click();
+    mode_visu = visuResultantes;
+    // 2.
+    chemin_visu = QDir::current().filePath(QStringLiteral("visu.bmp"));
+    image_rapport_ = Image2->image().copy();
+    visu_ecrite_ = image_rapport_.save(chemin_visu, "BMP");
+    if (!visu_ecrite_)
+        dialogues::boite(QStringLiteral("Le fichier \"%1\" ne peut pas être écrit ; le rapport imprimera la vue "
+                                        "de l'étude en cours.")
+                             .arg(chemin_visu),
+                         QStringLiteral("Erreur"), TIcone::erreur);
+    // 3.
+    for (int i = 1; i <= 6; ++i)
+        CheckBox[i]->setChecked(true);
+    option_intitule = option_bilan = option_composantes = option_equations = option_normes = option_graphique = true;
+    // 4.
+    if (Panel10->isVisible())
+        Panel10->hide();
+    // 5. Without unknowns there are no equations to print.
+    compter_inconnues();
+    if (nb_inconnues == 0) {
+        CheckBox[4]->hide();
+        CheckBox[4]->setChecked(false);
+        option_equations = false;
+        CheckBox[5]->move(CheckBox[5]->x(), 364);
+        CheckBox[6]->move(CheckBox[6]->x(), 392);
+    } else {
+        CheckBox[4]->move(CheckBox[4]->x(), 364);
+        CheckBox[4]->setChecked(true);
+        CheckBox[4]->show();
+        CheckBox[5]->move(CheckBox[5]->x(), 392);
+        CheckBox[6]->move(CheckBox[6]->x(), 420);
+    }
+    // 6.
+    Panel6->show();
+    Panel6->raise();
+    Panel7->show();
+    focaliser(Edit1);
+    // 7.
+    lire_nom();
+    lire_param();
+    // 8. A value of "param.dat" outside a track bar's range takes the bar's
+    // nearest end, so that the units shown are the units printed with.
+    Panel11->set_legende(QString::number(facteur_horizontal));
+    Panel12->set_legende(QString::number(facteur_vertical));
+    TrackBar1->setValue(facteur_horizontal);
+    TrackBar2->setValue(facteur_vertical);
+    TrackBar1Change();
+    TrackBar2Change();
+    // 9.
+    Edit1->setText(nom_eleve);
+    edit2->setText(classe);
+    Edit3->setText(numero_tp);
+    Edit4->setText(systeme_isole);
+    Edit5->setText(objectif_isolement);
+}
+
+QImage TForm1::relire_visu()
+{
+    // The file is read back as the picture of Image2; the report prints the
+    // picture of this study, drawn when the panel opened, in every case.
+    if (visu_ecrite_) {
+        QImage lue;
+        if (lue.load(chemin_visu, "BMP"))
+            Image2->set_image(lue);
+        else
+            dialogues::boite(QStringLiteral("Le fichier \"%1\" ne peut pas être lu ; le rapport imprime la vue de "
+                                            "l'étude en cours.")
+                                 .arg(chemin_visu),
+                             QStringLiteral("Erreur"), TIcone::erreur);
+    }
+    return image_rapport_;
+}
+
+void TForm1::Configurationdelimpression1Click()
+{
+    imprimante::dialogue_mise_en_page();
 }
 
 void TForm1::Button4Click()
 {
-    // The report comes with the printing.
+    // 1.
+    ecrire_param();
+    // 2.
+    bool une = false;
+    for (int i = 1; i <= 6; ++i) {
+        *option_impression(i) = CheckBox[i]->isChecked();
+        une = une || *option_impression(i);
+    }
+    if (!une) {
+        dialogues::boite(QStringLiteral("Cocher au moins l'une des options !"), QStringLiteral("Rien à imprimer"),
+                         TIcone::information);
+        return;
+    }
+    // 3.
+    nom_eleve = Edit1->text().left(longueur_eleve);
+    numero_tp = Edit3->text().left(longueur_eleve);
+    classe = edit2->text().left(longueur_eleve);
+    ecrire_nom();
+    objectif_isolement = Edit5->text().left(longueur_intitule);
+    systeme_isole = Edit4->text().left(longueur_intitule);
+    // 4.
+    if (!imprimante::dialogue_impression()) {
+        Panel6->hide();
+        return;
+    }
+    // 5.
+    const QString date = texte_date(date_du_jour());
+    imprimante::TImprimante &p = imprimante::Printer();
+    if (!p.BeginDoc()) {
+        dialogues::boite(p.erreur(), QStringLiteral("Impression"), TIcone::erreur);
+        return;
+    }
+    FenetreRapportForm1 fenetre(*this);
+    try {
+        imprimer_rapport(p, fenetre, date);
+    } catch (...) {
+        // No half document: the error box of the command follows.
+        p.Abort();
+        throw;
+    }
+    if (!p.EndDoc()) {
+        dialogues::boite(p.erreur(), QStringLiteral("Impression"), TIcone::erreur);
+        return;
+    }
+    Panel6->hide();
 }
 
 void TForm1::Button5Click()
 {
     Panel6->hide();
+}
+
+void TForm1::Button5KeyPress(QChar &key)
+{
+    if (key == QChar(27)) {
+        Panel6->hide();
+        return;
+    }
+    // Enter presses the button; any other key goes back to the name.
+    if (key == QChar(13))
+        return;
+    focaliser(Panel6);
+    focaliser(Edit1);
+    key = QChar();
+}
+
+void TForm1::touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int limite)
+{
+    if (key == QChar(13))
+        focaliser(suivant);
+    if (key == QChar(27))
+        Panel6->hide();
+    if (champ->text().size() >= limite) {
+        dialogues::boite(QStringLiteral("Pas plus de %1 caractères !").arg(limite),
+                         QStringLiteral(" Limiter votre texte "), TIcone::information);
+        key = QChar();
+    }
+}
+
+void TForm1::Edit1KeyPress(QChar &key)
+{
+    touche_impression(Edit1, key, edit2, 20);
+    // What names are made of: letters, accented ones too, a space, a hyphen,
+    // an apostrophe; and Backspace to mend a typing slip.
+    const ushort u = key.unicode();
+    if (!key.isNull() && !key.isLetter() && u != ' ' && u != '-' && u != '\'' && u != 0x2019 && u != 8 && u != 13)
+        key = QChar();
+}
+
+void TForm1::edit2KeyPress(QChar &key)
+{
+    touche_impression(edit2, key, Edit3, 20);
+    const ushort u = key.unicode();
+    if (!key.isNull() && !key.isLetter() && !(u >= '0' && u <= '9') && u != 8 && u != 13)
+        key = QChar();
+}
+
+void TForm1::Edit3KeyPress(QChar &key) { touche_impression(Edit3, key, Edit4, 20); }
+void TForm1::Edit4KeyPress(QChar &key) { touche_impression(Edit4, key, Edit5, 40); }
+void TForm1::Edit5KeyPress(QChar &key) { touche_impression(Edit5, key, CheckBox[1], 60); }
+
+void TForm1::CheckBoxClick(int i)
+{
+    if (i >= 1 && i <= 6)
+        *option_impression(i) = CheckBox[i]->isChecked();
+}
+
+void TForm1::CheckBoxKeyPress(QChar &key)
+{
+    if (key == QChar(27))
+        Panel6->hide();
+}
+
+void TForm1::CheckBox1Click() { CheckBoxClick(1); }
+void TForm1::CheckBox2Click() { CheckBoxClick(2); }
+void TForm1::CheckBox3Click() { CheckBoxClick(3); }
+void TForm1::CheckBox4Click() { CheckBoxClick(4); }
+void TForm1::CheckBox5Click() { CheckBoxClick(5); }
+void TForm1::CheckBox6Click() { CheckBoxClick(6); }
+void TForm1::CheckBox1KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox2KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox3KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox4KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox5KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+void TForm1::CheckBox6KeyPress(QChar &key) { CheckBoxKeyPress(key); }
+
+void TForm1::TrackBar1Change()
+{
+    facteur_horizontal = TrackBar1->value();
+    Panel11->set_legende(QString::number(facteur_horizontal));
+}
+
+void TForm1::TrackBar2Change()
+{
+    facteur_vertical = TrackBar2->value();
+    Panel12->set_legende(QString::number(facteur_vertical));
 }

@@ -172,7 +172,8 @@ void TForm1::construire_vue_et_impression()
     Panel10->set_bordure_simple(true);
     Panel10->set_contexte_aide(7);
     Image2 = creer<TImage>(Panel10, QStringLiteral("Image2"));
-    Image2->setGeometry(3, 3, 594, 374);
+    // The picture fills the panel: its 600 × 380 are those of "visu.bmp".
+    Image2->setGeometry(0, 0, 600, 380);
     ::set_bulle(Image2, QStringLiteral("Copié dans le presse papier"));
     Image2->OnClick = [this] { Image2Click(); };
     Label48 = etiquette(Panel10, QStringLiteral("Label48"), QStringLiteral("Points de réduction des actions"), 36, 10,
@@ -181,6 +182,7 @@ void TForm1::construire_vue_et_impression()
                         360, police(7, clGray, 0, QStringLiteral("Small Fonts")));
     Image3 = creer<TImage>(Panel10, QStringLiteral("Image3"));
     Image3->setGeometry(6, 8, 27, 27);
+    Image3->set_image(image_axes_vue());
     Panel10->hide();
 
     Panel6 = creer<TPanel>(zone, QStringLiteral("Panel6"));
@@ -238,6 +240,11 @@ void TForm1::construire_vue_et_impression()
         f->setFocusPolicy(Qt::ClickFocus);
         *c.e = f;
     }
+    Edit1->OnKeyPress = [this](QChar &k) { Edit1KeyPress(k); };
+    edit2->OnKeyPress = [this](QChar &k) { edit2KeyPress(k); };
+    Edit3->OnKeyPress = [this](QChar &k) { Edit3KeyPress(k); };
+    Edit4->OnKeyPress = [this](QChar &k) { Edit4KeyPress(k); };
+    Edit5->OnKeyPress = [this](QChar &k) { Edit5KeyPress(k); };
     struct K {
         const char *legende;
         int x, y, l;
@@ -255,6 +262,24 @@ void TForm1::construire_vue_et_impression()
         CheckBox[i]->setFont(qpolice(QStringLiteral("MS Sans Serif"), 8));
         CheckBox[i]->setChecked(true);
     }
+    const std::array<void (TForm1::*)(), 7> clics = {nullptr,
+                                                     &TForm1::CheckBox1Click,
+                                                     &TForm1::CheckBox2Click,
+                                                     &TForm1::CheckBox3Click,
+                                                     &TForm1::CheckBox4Click,
+                                                     &TForm1::CheckBox5Click,
+                                                     &TForm1::CheckBox6Click};
+    const std::array<void (TForm1::*)(QChar &), 7> touches = {nullptr,
+                                                               &TForm1::CheckBox1KeyPress,
+                                                               &TForm1::CheckBox2KeyPress,
+                                                               &TForm1::CheckBox3KeyPress,
+                                                               &TForm1::CheckBox4KeyPress,
+                                                               &TForm1::CheckBox5KeyPress,
+                                                               &TForm1::CheckBox6KeyPress};
+    for (int i = 1; i <= 6; ++i) {
+        CheckBox[i]->OnClick = [this, f = clics[std::size_t(i)]] { (this->*f)(); };
+        CheckBox[i]->OnKeyPress = [this, f = touches[std::size_t(i)]](QChar &k) { (this->*f)(k); };
+    }
     Panel7 = creer<TPanel>(Panel6, QStringLiteral("Panel7"));
     Panel7->setGeometry(264, 320, 257, 33);
     Panel7->set_biseau_interieur(TBiseau::creux);
@@ -268,6 +293,7 @@ void TForm1::construire_vue_et_impression()
     Button5->set_couleur_police(clPurple);
     Button4->OnClick = [this] { Button4Click(); };
     Button5->OnClick = [this] { Button5Click(); };
+    Button5->OnKeyPress = [this](QChar &k) { Button5KeyPress(k); };
     Panel7->hide();
     Panel11 = creer<TPanel>(Panel6, QStringLiteral("Panel11"));
     Panel11->setGeometry(216, 488, 33, 25);
@@ -286,6 +312,7 @@ void TForm1::construire_vue_et_impression()
     TrackBar1->setTickInterval(10);
     TrackBar1->setTickPosition(QSlider::TicksAbove);
     TrackBar1->setPageStep(5);
+    TrackBar1->OnChange = [this] { TrackBar1Change(); };
     TrackBar2 = creer<TReglette>(Panel6, QStringLiteral("TrackBar2"));
     TrackBar2->setGeometry(272, 544, 257, 45);
     TrackBar2->setRange(10, 200);
@@ -293,6 +320,7 @@ void TForm1::construire_vue_et_impression()
     TrackBar2->setTickInterval(20);
     TrackBar2->setTickPosition(QSlider::TicksAbove);
     TrackBar2->setPageStep(5);
+    TrackBar2->OnChange = [this] { TrackBar2Change(); };
     Panel6->hide();
 }
 

@@ -357,3 +357,20 @@ QImage glyphe_nouveau()
     p.drawLine(QPointF(10, 4), QPointF(13, 4));
     return im;
 }
+
+QImage image_axes_vue()
+{
+    // On the view's white: three small axes in perspective.
+    QImage im(27, 27, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    QPainter p(&im);
+    preparer(p);
+    const QPointF o(11, 15);
+    fleche(p, o, QPointF(25, 15), QColor(0xFF, 0, 0xFF), 1.5, 5);
+    fleche(p, o, QPointF(11, 1), QColor(0xFF, 0, 0xFF), 1.5, 5);
+    fleche(p, o, QPointF(2, 24), QColor(0xFF, 0, 0xFF), 1.5, 5);
+    p.setPen(QPen(marine, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(19, 8), 2.5, 2.5);
+    return im;
+}

@@ -181,14 +181,14 @@ void TCanevas::Ellipse(int x1, int y1, int x2, int y2)
     fini();
 }
 
-void TCanevas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+QPainterPath chemin_arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     if (x2 < x1)
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
-    if (x2 - x1 < 1 || y2 - y1 < 1 || Pen.Style == psClear)
-        return;
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return QPainterPath();
     const QRectF boite(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
     const double cx = boite.center().x(), cy = boite.center().y();
     const double rx = std::max(boite.width() / 2.0, 0.5), ry = std::max(boite.height() / 2.0, 0.5);
@@ -203,6 +203,14 @@ void TCanevas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
     QPainterPath chemin;
     chemin.arcMoveTo(boite, a);
     chemin.arcTo(boite, a, etendue);
+    return chemin;
+}
+
+void TCanevas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const QPainterPath chemin = chemin_arc(x1, y1, x2, y2, x3, y3, x4, y4);
+    if (chemin.isEmpty() || Pen.Style == psClear)
+        return;
     QPainter p(image_);
     preparer(p);
     fond_opaque(p, Brush);

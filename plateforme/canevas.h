@@ -11,6 +11,7 @@
 #include "polices.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -74,6 +75,11 @@ private:
     std::function<void()> apres_;
     QPoint position_{0, 0};
 };
+
+// The path of the arc that Arc(x1, ..., y4) draws: the box's right and bottom
+// edges left out, from the ray through (x3, y3) to the ray through (x4, y4),
+// counter-clockwise on screen. Empty for a flat box. The printer draws it too.
+QPainterPath chemin_arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 
 // A picture: a persistent RGB image, white at first, as large as the widget
 // (it grows with it, keeping what is drawn), blitted in paintEvent.

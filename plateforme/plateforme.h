@@ -11,5 +11,6 @@
 #include "dialogues.h"
 #include "fenetre.h"
 #include "garde.h"
+#include "imprimante.h"
 #include "menus.h"
 #include "polices.h"

@@ -81,7 +81,8 @@ public:
 };
 
 // The heading of the equations at the chosen point (lettre_point_choisi and
-// x/y/z_point_choisi).
+// x/y/z_point_choisi); before any choice the point is the origin, named by
+// lettre_origine.
 QString titre_equations();
 
 // The P.F.S at P = (x, y, z): counts the unknowns; with fewer than two

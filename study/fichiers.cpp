@@ -5,6 +5,7 @@
 #include "fichiers.h"
 
 #include "codec.h"
+#include "study/composantes.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,17 +32,10 @@ const QString nom_memo = QStringLiteral("memo");
 const QString nom_copie = QStringLiteral("sauver.dat");
 
 constexpr std::array<TGrandeur, 6> composantes = {grX, grY, grZ, grL, grM, grN};
-constexpr char lettres_composantes[6] = {'X', 'Y', 'Z', 'L', 'M', 'N'};
 
 std::array<TInconnuesComposante *, 6> drapeaux()
 {
     return {&inconnue_X, &inconnue_Y, &inconnue_Z, &inconnue_L, &inconnue_M, &inconnue_N};
-}
-
-// The unknown test: the text begins with the component's own capital letter.
-bool texte_inconnu(const QString &texte, char lettre)
-{
-    return !texte.isEmpty() && texte.at(0) == QLatin1Char(lettre);
 }
 
 // The code of the run-time error for a failed open of `nom`.
@@ -131,7 +125,7 @@ TFicheAction fiche_editeur(const ChampsEditeur &champs)
     }
     f.commentaire = borner(champs.commentaire, longueur_commentaire);
     for (int i = 0; i < 6; ++i)
-        f.inconnues[i] = texte_inconnu(champs.textes[composantes[i]], lettres_composantes[i]);
+        f.inconnues[i] = texte_inconnu(champs.textes[composantes[i]], composantes[i]);
     return f;
 }
 
@@ -158,7 +152,7 @@ TFicheAction fiche_emplacement(int s)
     }
     f.commentaire = commentaire_action[s];
     for (int i = 0; i < 6; ++i)
-        f.inconnues[i] = texte_inconnu(textes_action[s][composantes[i]], lettres_composantes[i]);
+        f.inconnues[i] = composante_inconnue(s, composantes[i]);
     return f;
 }
 

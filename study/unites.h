@@ -38,10 +38,6 @@ Extended appliquer_pas(Extended v, const PasUnite &pas);
 QString texte_fin_de_gamme(TGenreUnite genre, TSensPas sens);
 QString legende_fin_de_gamme();
 
-// A component's text names an unknown: it begins with the component's own
-// capital letter (X, Y, Z, L, M, N). Only for grX .. grN.
-bool composante_inconnue(int s, TGrandeur g);
-
 // A component text that is a number (as the formatter writes it, exponent
 // included), as opposed to an unknown's name or an expression of unknowns.
 bool texte_est_nombre(const QString &texte);

@@ -47,7 +47,7 @@ enum TTypeEngrenage : std::uint8_t {
     engAucun, engDroit, engHelicoidalDroite, engHelicoidalGauche, engConique,
     engVisDroite, engVisGauche, engConiqueHelicoidalDroite, engConiqueHelicoidalGauche,
 };
-enum TModeVisu : std::uint8_t { visu_0, visu_1, visu_2, visu_3 };
+enum TModeVisu : std::uint8_t { visuPoints, visuResultantes, visuMoments, visuEnsemble };
 
 // ---- study tables ----
 extern std::array<QString, nb_emplacements> lettre_localisation;

@@ -35,6 +35,28 @@ protected:
     }
 };
 
+// The new point given by OM 100, teta 30, phi 60 is at x = 43,30127..., not
+// at the 43,3 its field shows, and the moved action is stored there.
+TEST_F(Transport, NouveauPointALaPrecisionDeSaSaisie)
+{
+    poser_etude({action_A});
+    clic_droit(1);
+    lettre(QStringLiteral("b"));
+    saisir(f()->ompc, QStringLiteral("100"));
+    saisir(f()->tetapc, QStringLiteral("30"));
+    saisir(f()->phipc, QStringLiteral("60"));
+    ASSERT_EQ(tx(f()->xpc), QStringLiteral("43,3"));
+    ASSERT_TRUE(f()->Button2->isVisible());
+    simulation::cliquer(f()->Button2);
+    const long double d = 3.14159265358979323846264338327950288L / 180;
+    const long double x = 100 * std::sin(60 * d) * std::sin(30 * d);
+    EXPECT_NEAR(double(valeurs_action[1][grx]), double(x), 1e-12);
+    EXPECT_NEAR(double(valeurs_action[1][gry]), 50, 1e-12);
+    EXPECT_NEAR(double(valeurs_action[1][grz]), 75, 1e-12);
+    // About z: M' = 200 + (10 − x)·0 − (20 − 50)·100 = 3200.
+    EXPECT_NEAR(double(valeurs_action[1][grN]), 3200, 1e-9);
+}
+
 TEST_F(Transport, ActionConnueDeplaceeEnB)
 {
     // A (10, 20, 0), R = (100, 0, -50), M = (0, 0, 200), moved to B (40, 20, 10):
@@ -229,6 +251,37 @@ TEST_F(Validation, LePointEtLeMomentRemplaces)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f()->symboles_composantes[1]->isVisible());
     EXPECT_TRUE(f()->symboles_composantes[1]->hint().endsWith(QStringLiteral("-2500/200B")));
+}
+
+// The letter of another action's point, at other coordinates: two points B
+// would make the unknowns' names ambiguous. Refused as the editor refuses it;
+// at B's own coordinates the move is stored.
+TEST_F(Validation, LettreDUnAutrePointAvecDAutresCoordonnees)
+{
+    poser_etude({action_A, {"B", 40, 20, 10, {"0", "YB", "0", "0", "0", "0"}}});
+    clic_droit(1);
+    lettre(QStringLiteral("b"));
+    EXPECT_EQ(tx(f()->xpc), QStringLiteral("40"));   // B's point, brought by its letter
+    saisir(f()->xpc, QStringLiteral("50"));
+    ASSERT_TRUE(f()->Panel5->isVisible());
+    simulation::cliquer(f()->Button2);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte,
+              QString::fromUtf8("Votre point de réduction est déja utilisé avec d'autres coordonnées !"));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral(" Valeurs à modifier "));
+    EXPECT_EQ(scenario.demandes()[0].icone, dialogues::TIcone::information);
+    EXPECT_TRUE(mode_changement_point);
+    EXPECT_EQ(lettre_point_reduction[1], QStringLiteral("A"));
+    EXPECT_EQ(valeurs_action[1][grx], 10);
+    EXPECT_EQ(memo()[1].pointr, QStringLiteral("A"));
+    scenario.vider();
+    saisir(f()->xpc, QStringLiteral("40"));
+    simulation::cliquer(f()->Button2);
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mode_changement_point);
+    EXPECT_EQ(lettre_point_reduction[1], QStringLiteral("B"));
+    EXPECT_EQ(valeurs_action[1][grx], 40);
+    EXPECT_EQ(valeurs_action[1][grz], 10);
 }
 
 TEST_F(Validation, RienDansUneActionQuiNExistePlus)

@@ -3,6 +3,7 @@
 // sketch of a point on a click on Panel4 or Panel3, the spherical figure back
 // on a click on the drawing area, and fills that stay inside their figure.
 #include "test_changement_point_fixture.h"
+#include "texte_dessine.h"
 
 namespace {
 
@@ -29,20 +30,10 @@ protected:
     // the drawing area's own font and brush write it.
     bool montre_texte(int x, int y, const QString &texte, TColor couleur) const
     {
-        TCanevas &c = f()->Image1->Canvas();
-        QImage essai(200, 40, QImage::Format_RGB32);
-        essai.fill(Qt::white);
-        TCanevas t(&essai);
-        t.Font = c.Font;
-        t.Font.Color = couleur;
-        t.Brush = c.Brush;
-        t.TextOut(0, 0, texte);
-        const int w = t.TextWidth(texte), h = t.TextHeight(texte);
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i)
-                if (t.Pixel(i, j) != pixel(x + i, y + j))
-                    return false;
-        return w > 0;
+        const TCanevas &c = f()->Image1->Canvas();
+        TPolice p = c.Font;
+        p.Color = couleur;
+        return ::montre_texte(c, x, y, texte, p, c.Brush);
     }
     // Every pixel of colour c lies inside r; and there is at least one.
     bool couleur_seulement_dans(TColor c, const QRect &r) const

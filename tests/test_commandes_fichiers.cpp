@@ -394,7 +394,7 @@ TEST_F(CommandesFichiers, EcrituresManqueesSignaleesEnFrancais)
     EXPECT_TRUE(scenario.demandes()[0].texte.startsWith(QStringLiteral("Erreur d'E/S")));
     EXPECT_TRUE(scenario.demandes()[0].texte.contains(QStringLiteral("memo")));
 
-    // The typed name's save.
+    // The typed name's save: the study keeps its name, as with the dialog.
     scenario.vider();
     ASSERT_TRUE(f().Enregistrer1->cliquer());
     f().nomdufichier->setText(chemin(QStringLiteral("absent/essai")));
@@ -403,6 +403,15 @@ TEST_F(CommandesFichiers, EcrituresManqueesSignaleesEnFrancais)
     ASSERT_EQ(scenario.demandes().size(), 1);
     EXPECT_TRUE(scenario.demandes()[0].texte.startsWith(QStringLiteral("Erreur d'E/S")));
     EXPECT_TRUE(f().panel2->isVisible());   // the panel stays for another name
+    EXPECT_EQ(nom_fichier_etude, avant);
+    // Another name, and the study takes it once written there.
+    cliquer(f().nomdufichier);
+    f().nomdufichier->selectAll();
+    taper(QStringLiteral("pont"));
+    cliquer(f().Button1);
+    EXPECT_FALSE(f().panel2->isVisible());
+    EXPECT_EQ(nom_fichier_etude, QLatin1String("pont.dat"));
+    EXPECT_EQ(lire_octets(chemin(QStringLiteral("pont.dat"))).size(), 3 * taille_fiche_action);
 }
 
 TEST_F(CommandesFichiers, CopieDeSauvegardeManqueeSignalee)

@@ -94,6 +94,29 @@ TEST_F(Croquis, LeClicAvanceLaConfiguration)
     sauver("editeur2_schema_5");
 }
 
+// After an action at B, the first diagram of the next new action names its
+// point M, " = ( Oy , OM )", as the same configuration drawn again does: not B.
+TEST_F(Croquis, UneNouvelleActionPartDeM)
+{
+    identifier("a", "b", "10", "10", "10");
+    simulation::cliquer(f()->BitBtn1);
+    ASSERT_EQ(nb_actions, 1);
+    ouvrir_nouvelle_action();
+    ASSERT_EQ(configuration_schema, 2);
+    EXPECT_EQ(f()->Label14->legende(), QStringLiteral("?"));
+    EXPECT_EQ(f()->Label10->legende(), QStringLiteral("OM ="));
+    // The point's letter of configuration 2 at (340, 410), the legend of phi
+    // at (360, 245).
+    const QRect lettre(335, 405, 25, 20), legende(360, 240, 69, 22);
+    const QImage l1 = f()->Image1->image().copy(lettre), g1 = f()->Image1->image().copy(legende);
+    sauver("editeur2_nouvelle_action");
+    for (int i = 0; i < 6; ++i)
+        clic_image();
+    ASSERT_EQ(configuration_schema, 2);
+    EXPECT_TRUE(f()->Image1->image().copy(lettre) == l1);
+    EXPECT_TRUE(f()->Image1->image().copy(legende) == g1);
+}
+
 TEST_F(Croquis, PointSurLAxeX)
 {
     saisir(f()->pointr, QStringLiteral("a"));

@@ -26,6 +26,9 @@ TEST_F(Images, PanneauDeChaqueGenre)
         }
     }
     sauver(f()->grab(QRect(540, 545, 470, 100)).toImage().scaled(1410, 300), QStringLiteral("genres"));
+    // The joint picker opened over the panel's place and the row of kinds.
+    simulation::cliquer(f()->Image1, QPoint(900, 120), Qt::RightButton);
+    sauver(f()->grab().toImage(), QStringLiteral("selecteur"));
     // The eight position pictures of each kind, marker by marker, left then right.
     for (int k = 1; k <= nb_genres; ++k) {
         QImage planche(4 * 215, 2 * 210, QImage::Format_RGB32);

@@ -403,6 +403,25 @@ TEST_F(Panneau, EchapFermeLePanneau)
     EXPECT_TRUE(textes().isEmpty());
 }
 
+// A right click on the drawing opens the joint picker in the panel's place,
+// over the row of kind pictures; a kind picture clicked then closes it.
+TEST_F(Panneau, SelecteurDesLiaisons)
+{
+    choisir(engDroit);
+    simulation::cliquer(f()->Image1, QPoint(900, 120), Qt::RightButton);
+    EXPECT_FALSE(f()->panel6->isVisible());
+    EXPECT_FALSE(f()->Panel11->isVisible());
+    ASSERT_TRUE(f()->Panel5->isVisible());
+    QWidget *zone = f()->ScrollBox1->contenu();
+    QWidget *dessus = zone->childAt(image(16)->geometry().center());
+    EXPECT_TRUE(dessus == f()->Panel5 || f()->Panel5->isAncestorOf(dessus));
+    scenario.vider();
+    simulation::echap(f()->Panel5);
+    choisir(engHelicoidalDroite);
+    EXPECT_FALSE(f()->Panel5->isVisible());
+    EXPECT_TRUE(f()->panel6->isVisible());
+}
+
 // ---- the formula strip's bubble ----
 
 TEST_F(Panneau, BulleDuBandeau)

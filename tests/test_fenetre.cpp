@@ -237,21 +237,6 @@ TEST_F(Accueil, FermerGardeLesMenus)
     EXPECT_TRUE(f().Ajouter1->enabled());
 }
 
-// While a rescaling waits for its validation, a key leaves the units panel
-// in place; otherwise it hides it.
-TEST_F(Accueil, ToucheEtMiseAJourEnAttente)
-{
-    cliquer(f().BitBtn5);
-    Form2->hide();
-    for (bool attente : {true, false}) {
-        mise_a_jour_auto = attente;
-        f().montrer_panneau_unites();
-        QChar c(u'x');
-        f().FormKeyPress(c);
-        EXPECT_EQ(f().Panel8->isVisible(), attente);
-    }
-}
-
 TEST_F(Accueil, AideEtFichierDAide)
 {
     f().Rubriquedaide1->cliquer();

@@ -252,6 +252,72 @@ TEST_F(PFS, AutrePoint)
     EXPECT_EQ(surface.caracteres(y + 55), QStringLiteral(" 50XA + 100YB-10000 = 0"));
 }
 
+// Another point given by OM 100, teta 30, phi 60 is at x = 100 sin 60 sin 30 =
+// 43,30127..., y = 100 cos 60 = 50, z = 100 sin 60 cos 30 = 75: the equations
+// are written there, not at the 43,3 its field shows.
+TEST_F(PFS, AutrePointALaPrecisionDeSaSaisie)
+{
+    trois_appuis();
+    ouvrir_pfs();
+    simulation::cliquer(Form1->RadioButton[4]);
+    valider_choix();
+    // Enter after each: the letter goes on to x, OM to teta, teta to phi.
+    taper_dans(Form1->nouveau_point2, QStringLiteral("P\r"));
+    simulation::cliquer(Form1->ompc);
+    simulation::taper(QStringLiteral("100\r30\r60\r"));
+    ASSERT_EQ(Form1->xpc->text(), QStringLiteral("43,3"));
+    simulation::cliquer(Form1->BitBtn3);
+    ASSERT_FALSE(mode_autre_point);
+    const long double d = 3.14159265358979323846264338327950288L / 180;
+    EXPECT_NEAR(double(x_point_choisi), double(100 * std::sin(60 * d) * std::sin(30 * d)), 1e-12);
+    EXPECT_NEAR(double(y_point_choisi), 50, 1e-12);
+    EXPECT_NEAR(double(z_point_choisi), 75, 1e-12);
+    EXPECT_NE(double(x_point_choisi), 43.3);
+}
+
+// "Valider" of another point clicked while the letter field has the focus
+// acts at the first click: with the point complete, the equations are
+// written; with the letter alone, or no letter at all, the entry says it is
+// incomplete.
+TEST_F(PFS, ValiderDepuisLeChampDeLaLettre)
+{
+    trois_appuis();
+    for (const char *cas : {"sans lettre", "lettre seule", "complet"}) {
+        SCOPED_TRACE(cas);
+        const bool complet = cas[0] == 'c', lettre = cas[0] != 's';
+        ouvrir_pfs();
+        simulation::cliquer(Form1->RadioButton[4]);
+        valider_choix();
+        ASSERT_TRUE(mode_autre_point);
+        ASSERT_EQ(Form1->controle_actif(), Form1->nouveau_point2);
+        if (lettre)
+            simulation::taper(QStringLiteral("P"));
+        if (complet) {
+            taper_dans(Form1->xpc, QStringLiteral("0"));
+            taper_dans(Form1->ypc, QStringLiteral("50"));
+            taper_dans(Form1->zpc, QStringLiteral("0"));
+            simulation::cliquer(Form1->nouveau_point2);
+        }
+        ASSERT_EQ(Form1->controle_actif(), Form1->nouveau_point2);
+        scenario->vider();
+        scenario->accepter_messages(true);
+        simulation::cliquer(Form1->BitBtn3);
+        scenario->accepter_messages(false);
+        if (complet) {
+            EXPECT_TRUE(scenario->demandes().isEmpty());
+            EXPECT_FALSE(mode_autre_point);
+            EXPECT_TRUE(Form1->Label33->legende().contains(QStringLiteral("au point P ( 0 , 50 , 0 ) est")));
+        } else {
+            EXPECT_EQ(scenario->textes(),
+                      QStringList({"Le point ainsi que ses coordonnées x,y et z doivent être précisés"}));
+            EXPECT_TRUE(mode_autre_point);
+            simulation::cliquer(Form1->xpc);
+            simulation::echap();
+            ASSERT_FALSE(mode_autre_point);
+        }
+    }
+}
+
 struct CasIncomplet {
     const char *nom, *lettre, *x, *y, *z;
 };

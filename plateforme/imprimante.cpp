@@ -1,0 +1,354 @@
+#include "imprimante.h"
+
+#include "dialogues.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+constexpr int resolution_impression = 300;
+}
+
+int pixels_impression(int points)
+{
+    // The platform's multiply-divide, rounded half away from zero.
+    const int n = points * resolution_impression;
+    return n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72);
+}
+
+// ---- canvas ------------------------------------------------------------
+
+QFont TCanevasImpression::qfont() const
+{
+    QFont f = qpolice(Font.Name, Font.Size, Font.Style);
+    f.setPixelSize(qMax(1, Font.Height != 0 ? qAbs(Font.Height) : pixels_impression(Font.Size)));
+    // Outlines on paper: the screen's unhinted, aliased rule would cut the
+    // glyphs at their hinted bounds.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::ForceOutline));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void TCanevasImpression::noter(TTraceImpression t)
+{
+    if (!journal_)
+        return;
+    t.plume = Pen;
+    t.pinceau = Brush;
+    t.police = Font;
+    t.page = page_;
+    journal_->push_back(std::move(t));
+}
+
+void TCanevasImpression::preparer_plume()
+{
+    if (Pen.Style == psClear) {
+        peintre_->setPen(Qt::NoPen);
+        return;
+    }
+    QPen q(qcouleur(Pen.Color));
+    q.setWidth(qMax(1, Pen.Width));
+    q.setStyle(Pen.Style == psDot ? Qt::DotLine : Pen.Style == psDash ? Qt::DashLine : Qt::SolidLine);
+    peintre_->setPen(q);
+}
+
+void TCanevasImpression::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+
+void TCanevasImpression::LineTo(int x, int y)
+{
+    TTraceImpression t;
+    t.genre = TTraceImpression::ligne;
+    t.p1 = position_;
+    t.p2 = QPoint(x, y);
+    noter(t);
+    if (peintre_) {
+        preparer_plume();
+        peintre_->drawLine(position_, QPoint(x, y));
+    }
+    position_ = QPoint(x, y);
+}
+
+namespace {
+// The box of the picture canvas's rules: the right and bottom edges left out.
+QRectF boite(int x1, int y1, int x2, int y2)
+{
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)),
+                  QPointF(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+} // namespace
+
+void TCanevasImpression::forme(TTraceImpression::Genre genre, int x1, int y1, int x2, int y2)
+{
+    TTraceImpression t;
+    t.genre = genre;
+    t.p1 = QPoint(x1, y1);
+    t.p2 = QPoint(x2, y2);
+    noter(t);
+    if (!peintre_ || x1 == x2 || y1 == y2)
+        return;
+    preparer_plume();
+    peintre_->setBrush(Brush.Style == bsSolid ? QBrush(qcouleur(Brush.Color)) : QBrush(Qt::NoBrush));
+    if (genre == TTraceImpression::ellipse)
+        peintre_->drawEllipse(boite(x1, y1, x2, y2));
+    else
+        peintre_->drawRect(boite(x1, y1, x2, y2));
+}
+
+void TCanevasImpression::Rectangle(int x1, int y1, int x2, int y2)
+{
+    forme(TTraceImpression::rectangle, x1, y1, x2, y2);
+}
+
+void TCanevasImpression::Ellipse(int x1, int y1, int x2, int y2)
+{
+    forme(TTraceImpression::ellipse, x1, y1, x2, y2);
+}
+
+void TCanevasImpression::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    TTraceImpression t;
+    t.genre = TTraceImpression::arc;
+    t.p1 = QPoint(x1, y1);
+    t.p2 = QPoint(x2, y2);
+    t.p3 = QPoint(x3, y3);
+    t.p4 = QPoint(x4, y4);
+    noter(t);
+    if (!peintre_)
+        return;
+    const QPainterPath chemin = chemin_arc(x1, y1, x2, y2, x3, y3, x4, y4);
+    if (chemin.isEmpty())
+        return;
+    preparer_plume();
+    peintre_->setBrush(Qt::NoBrush);
+    peintre_->drawPath(chemin);
+}
+
+void TCanevasImpression::TextOut(int x, int y, const QString &texte)
+{
+    TTraceImpression t;
+    t.genre = TTraceImpression::ecrit;
+    t.p1 = QPoint(x, y);
+    t.texte = texte;
+    noter(t);
+    const int largeur = TextWidth(texte);
+    if (peintre_) {
+        // No cell painted under the text: on paper it would only hide the
+        // descenders of the line above when the line unit is small.
+        const QFont f = qfont();
+        const QFontMetrics fm(f, peintre_->device());
+        peintre_->setFont(f);
+        peintre_->setPen(qcouleur(Font.Color));
+        peintre_->drawText(QPoint(x, y + fm.ascent()), texte);
+    }
+    position_ = QPoint(x + largeur, y);
+}
+
+int TCanevasImpression::TextWidth(const QString &texte) const
+{
+    return peintre_ ? QFontMetrics(qfont(), peintre_->device()).horizontalAdvance(texte)
+                    : QFontMetrics(qfont()).horizontalAdvance(texte);
+}
+
+int TCanevasImpression::TextHeight(const QString &) const
+{
+    return peintre_ ? QFontMetrics(qfont(), peintre_->device()).height() : QFontMetrics(qfont()).height();
+}
+
+void TCanevasImpression::StretchDraw(const QRect &r, const QImage &image)
+{
+    TTraceImpression t;
+    t.genre = TTraceImpression::dessin;
+    t.p1 = r.topLeft();
+    t.p2 = r.bottomRight() + QPoint(1, 1);
+    t.image = image;
+    noter(t);
+    if (peintre_ && !image.isNull())
+        peintre_->drawImage(r, image);
+}
+
+// ---- printer -----------------------------------------------------------
+
+namespace imprimante {
+
+namespace {
+TSortieImpression *g_sortie = nullptr;
+TImprimante *g_imprimante = nullptr;
+
+void detruire_imprimante()
+{
+    delete g_imprimante;
+    g_imprimante = nullptr;
+}
+} // namespace
+
+TImprimante::TImprimante() : printer_(new QPrinter(QPrinter::HighResolution))
+{
+    printer_->setResolution(resolution_impression);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    // The whole sheet is the page, its origin at the sheet's corner.
+    printer_->setFullPage(true);
+    printer_->setDocName(QStringLiteral("Kinovar"));
+}
+
+TImprimante::~TImprimante()
+{
+    Abort();
+    delete printer_;
+}
+
+// From the sheet in millimetres: Qt's own pixel size goes through whole
+// points, which would make an A4 sheet 2479 pixels wide.
+int TImprimante::PageWidth() const
+{
+    return qRound(printer_->paperRect(QPrinter::Millimeter).width() * printer_->resolution() / 25.4);
+}
+
+int TImprimante::PageHeight() const
+{
+    return qRound(printer_->paperRect(QPrinter::Millimeter).height() * printer_->resolution() / 25.4);
+}
+
+bool TImprimante::BeginDoc()
+{
+    erreur_.clear();
+    if (en_cours_) {
+        erreur_ = QStringLiteral("Une impression est déjà en cours.");
+        return false;
+    }
+    canevas_ = TCanevasImpression();
+    TSortieImpression *sortie = g_sortie;
+    canevas_.set_journal(sortie ? sortie->journal() : nullptr);
+    if (sortie && sortie->fichier().isEmpty()) {
+        // Recorded only.
+        ++sortie->documents_commences;
+    } else {
+        if (sortie) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(sortie->fichier());
+        }
+        printer_->setResolution(resolution_impression);
+        auto *p = new QPainter;
+        if (!p->begin(printer_)) {
+            delete p;
+            const QString fichier = printer_->outputFileName();
+            erreur_ = fichier.isEmpty()
+                          ? QStringLiteral("L'imprimante ne peut pas commencer l'impression.")
+                          : QStringLiteral("L'impression ne peut pas commencer : le fichier \"%1\" ne peut pas "
+                                           "être écrit.")
+                                .arg(fichier);
+            return false;
+        }
+        peintre_ = p;
+        canevas_.set_peintre(peintre_);
+        if (sortie)
+            ++sortie->documents_commences;
+    }
+    en_cours_ = true;
+    page_ = 1;
+    canevas_.set_page(page_);
+    return true;
+}
+
+void TImprimante::NewPage()
+{
+    if (!en_cours_)
+        return;
+    if (peintre_)
+        printer_->newPage();
+    ++page_;
+    canevas_.set_page(page_);
+    if (g_sortie && g_sortie->journal()) {
+        TTraceImpression t;
+        t.genre = TTraceImpression::nouvelle_page;
+        t.page = page_;
+        g_sortie->journal()->push_back(t);
+    }
+}
+
+bool TImprimante::EndDoc()
+{
+    if (!en_cours_)
+        return false;
+    en_cours_ = false;
+    bool fini = true;
+    if (peintre_) {
+        fini = peintre_->end();
+        delete peintre_;
+        peintre_ = nullptr;
+    }
+    canevas_.set_peintre(nullptr);
+    canevas_.set_journal(nullptr);
+    if (!fini) {
+        erreur_ = QStringLiteral("L'impression n'a pas pu être terminée.");
+        return false;
+    }
+    if (g_sortie)
+        ++g_sortie->documents_finis;
+    return true;
+}
+
+void TImprimante::Abort()
+{
+    if (!en_cours_)
+        return;
+    en_cours_ = false;
+    if (peintre_) {
+        const bool fichier = printer_->outputFormat() == QPrinter::PdfFormat;
+        const QString nom = printer_->outputFileName();
+        printer_->abort();
+        peintre_->end();
+        delete peintre_;
+        peintre_ = nullptr;
+        // A half-written document is no document.
+        if (fichier && !nom.isEmpty())
+            QFile::remove(nom);
+    }
+    canevas_.set_peintre(nullptr);
+    canevas_.set_journal(nullptr);
+}
+
+TImprimante &Printer()
+{
+    if (!g_imprimante) {
+        g_imprimante = new TImprimante;
+        // Before the application goes: the printer's plug-in goes with it.
+        qAddPostRoutine(detruire_imprimante);
+    }
+    return *g_imprimante;
+}
+
+bool dialogue_impression()
+{
+    QPrintDialog d(&Printer().qprinter());
+    d.setWindowTitle(QStringLiteral("Imprimer"));
+    return dialogues::executer(d, QStringLiteral("Imprimer")) == QDialog::Accepted;
+}
+
+void dialogue_mise_en_page()
+{
+    QPageSetupDialog d(&Printer().qprinter());
+    d.setWindowTitle(QStringLiteral("Configuration de l'impression"));
+    dialogues::executer(d, QStringLiteral("Configuration de l'impression"));
+}
+
+TSortieImpression::TSortieImpression(const QString &fichier_pdf, TJournalImpression *journal)
+    : fichier_(fichier_pdf), journal_(journal)
+{
+    g_sortie = this;
+}
+
+TSortieImpression::~TSortieImpression()
+{
+    if (g_sortie == this)
+        g_sortie = nullptr;
+}
+
+TSortieImpression *TSortieImpression::courante() { return g_sortie; }
+
+} // namespace imprimante
