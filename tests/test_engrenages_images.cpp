@@ -80,8 +80,9 @@ TEST_F(Images, FlechesSuiventLeClic)
             EXPECT_NE(a.bout, a.depart);
         }
         for (int i = 0; i < 3; ++i)
-            if (!(axes_fleches >> i & 1))
+            if (!(axes_fleches >> i & 1)) {
                 EXPECT_EQ(ecrit[i], 0) << p.image << " axe " << i;
+            }
     }
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
 }

@@ -115,8 +115,9 @@ TEST_P(Installation, PanneauDuGenre)
     EXPECT_EQ(f()->Label54->pos(), QPoint(10, 280));
     EXPECT_EQ(f()->beta->isVisible(), c.question != nullptr);
     EXPECT_EQ(f()->Label55->isVisible(), c.question != nullptr);
-    if (c.question)
+    if (c.question) {
         EXPECT_EQ(f()->Label55->legende(), QString::fromUtf8(c.question));
+    }
     EXPECT_EQ(tx(f()->beta), QString());
     EXPECT_EQ(f()->beta->pos(), QPoint(600, 280));
     EXPECT_EQ(f()->delta->isVisible(), etroit);
