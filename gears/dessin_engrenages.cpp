@@ -74,7 +74,8 @@ int main_helice(TTypeEngrenage g)
 }
 
 // The angles the drawings are made for.
-constexpr double beta_dessin = 25, delta_dessin = 35, filet_dessin = 20, cone_dessin = 30;
+constexpr double beta_dessin = double(AnglesDessin{}.beta), delta_dessin = double(AnglesDessin{}.delta),
+                 filet_dessin = 20, cone_dessin = 30;
 
 // ---- strokes ----
 
@@ -325,26 +326,26 @@ Scene scene_position(const Position &pos)
 }
 
 // The sign of a component as drawn: the row's sign, and for the helical bevel
-// the sign its magnitude has for the angles of the drawing.
-int signe_dessin(const Position &p, const Terme &t)
+// the sign its magnitude has for the angles given.
+int signe_dessin(const Position &p, const Terme &t, const AnglesDessin &a)
 {
     const Extended beta = (p.genre == engConique) ? cone_dessin
                           : (p.genre == engVisDroite || p.genre == engVisGauche) ? filet_dessin
-                                                                                  : beta_dessin;
-    const Extended v = valeur(t, grandeurs(p, 1, beta, delta_dessin));
+                                                                                  : a.beta;
+    const Extended v = valeur(t, grandeurs(p, 1, beta, a.delta));
     return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
 } // namespace
 
-std::vector<Fleche> fleches(const Position &p)
+std::vector<Fleche> fleches(const Position &p, AnglesDessin angles)
 {
     const Scene s = scene_position(p);
     std::vector<Fleche> r;
     const Terme termes[3] = {p.X, p.Y, p.Z};
     const V3 axes[3] = {ex, ey, ez};
     for (int i = 0; i < 3; ++i) {
-        const int signe = signe_dessin(p, termes[i]);
+        const int signe = signe_dessin(p, termes[i], angles);
         if (signe == 0)
             continue;
         const Grandeur g = termes[i].grandeur;
@@ -354,7 +355,7 @@ std::vector<Fleche> fleches(const Position &p)
     return r;
 }
 
-void dessiner_position(TCanevas &c, const Position &p)
+void dessiner_position(TCanevas &c, const Position &p, AnglesDessin angles)
 {
     c.Brush.Color = fond_images;
     c.Brush.Style = bsSolid;
@@ -398,7 +399,7 @@ void dessiner_position(TCanevas &c, const Position &p)
     }
 
     // The force F and its components.
-    const std::vector<Fleche> f = fleches(p);
+    const std::vector<Fleche> f = fleches(p, angles);
     V3 somme{0, 0, 0};
     for (const Fleche &a : f)
         somme = somme + (a.signe * longueur_fleche(a.grandeur)) * axes[a.axe];

@@ -87,4 +87,51 @@ TEST_F(Images, FlechesSuiventLeClic)
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
 }
 
+// A helical bevel's force turns with β and δ: at β 10, δ 35 pair 2's axial
+// component points to +x, at β 30, δ 45 pair 1's radial one away from the
+// axis. Its pictures follow the angles typed, whether they were typed before
+// the marker is hovered or while its pictures are in view.
+struct CasAngles {
+    const char *beta, *delta;
+    bool survol_avant;
+};
+
+std::ostream &operator<<(std::ostream &o, const CasAngles &c)
+{
+    return o << "beta " << c.beta << " delta " << c.delta << (c.survol_avant ? " survol avant" : "");
+}
+
+class FlechesConiquesHelicoidaux : public Images, public ::testing::WithParamInterface<CasAngles> {};
+
+TEST_P(FlechesConiquesHelicoidaux, SuiventLesAnglesTapes)
+{
+    const CasAngles &c = GetParam();
+    const AnglesDessin angles{std::atof(c.beta), std::atof(c.delta)};
+    for (const Position &p : positions()) {
+        if (!conique_helicoidal(p.genre))
+            continue;
+        choisir(p.genre);
+        remplir(f()->CT, QStringLiteral("100"));
+        if (c.survol_avant)
+            survoler(p.repere);
+        remplir(f()->beta, QString::fromUtf8(c.beta));
+        remplir(f()->delta, QString::fromUtf8(c.delta));
+        cliquer_position(p.image);
+        const Extended ecrit[3] = {saisie_X, saisie_Y, saisie_Z};
+        for (const Fleche &a : fleches(p, angles)) {
+            EXPECT_EQ(a.signe, ecrit[a.axe] > 0 ? 1 : -1) << p.image << " axe " << a.axe;
+            EXPECT_EQ(image(p.image)->Canvas().Pixel(a.bout.x(), a.bout.y()), a.couleur)
+                << p.image << " axe " << a.axe;
+        }
+        if (!c.survol_avant)
+            sauver(image(p.image)->image(),
+                   QStringLiteral("Image%1_beta%2_delta%3").arg(p.image).arg(c.beta).arg(c.delta));
+    }
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, FlechesConiquesHelicoidaux,
+                         ::testing::Values(CasAngles{"10", "35", false}, CasAngles{"10", "35", true},
+                                           CasAngles{"30", "45", false}, CasAngles{"30", "45", true}));
+
 } // namespace
