@@ -9,6 +9,7 @@
 #include "plateforme/canevas.h"
 
 #include <QPoint>
+#include <QRectF>
 #include <vector>
 
 namespace engrenages {
@@ -40,6 +41,14 @@ struct AnglesDessin {
 };
 // The arrows of the picture's force components (none for a zero component).
 std::vector<Fleche> fleches(const Position &p, AnglesDessin angles = {});
+
+// The letters of the force's parts (T, A, N), F and the label of the sense of
+// rotation of a position picture, where they are drawn.
+struct Texte {
+    QString texte;
+    QRectF cadre;
+};
+std::vector<Texte> textes_position(const Position &p, AnglesDessin angles = {});
 
 void dessiner_genre(TCanevas &c, TTypeEngrenage g);
 void dessiner_centre(TCanevas &c, TTypeEngrenage g);

@@ -87,6 +87,77 @@ TEST_F(Images, FlechesSuiventLeClic)
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
 }
 
+// Each position picture as drawn at creation, and the helical bevels' also
+// for the angles where a sign of their force turns (β 10, δ 35: pair 2's
+// axial component; β 30, δ 45: pair 1's radial one).
+struct Dessin {
+    const Position *p;
+    AnglesDessin angles;
+};
+
+std::vector<Dessin> dessins()
+{
+    std::vector<Dessin> v;
+    for (const Position &p : positions()) {
+        v.push_back({&p, {}});
+        if (conique_helicoidal(p.genre))
+            for (AnglesDessin a : {AnglesDessin{10, 35}, AnglesDessin{30, 45}})
+                v.push_back({&p, a});
+    }
+    return v;
+}
+
+// Nothing a position picture draws strays out of it, into its title or into
+// the two lines under it: outside the band between them lie only the texts of
+// the title (navy) and of the lines (black).
+TEST(DessinPositions, DansSaBande)
+{
+    const QRect bande(2, 31, cote_image - 4, 151);
+    for (const Dessin &d : dessins()) {
+        QImage i(cote_image, cote_image, QImage::Format_RGB32);
+        TCanevas c(&i);
+        dessiner_position(c, *d.p, d.angles);
+        int hors = 0;
+        for (int y = 0; y < cote_image; ++y)
+            for (int x = 0; x < cote_image; ++x) {
+                if (bande.contains(x, y))
+                    continue;
+                // The title "repère 4 , sens 2" takes less than 130 pixels.
+                const bool titre = x < 130 && y >= 16 && y < bande.top() + 2;
+                const TColor texte = titre ? clNavy : y > bande.bottom() ? clBlack : fond_images;
+                const TColor v = c.Pixel(x, y);
+                hors += v != fond_images && v != texte;
+            }
+        EXPECT_EQ(hors, 0) << d.p->image << " beta " << double(d.angles.beta) << " delta "
+                           << double(d.angles.delta);
+    }
+}
+
+// F and the label of the sense of rotation stand clear: no arrow of the force
+// crosses them and they cover no other letter.
+TEST(DessinPositions, TextesDegages)
+{
+    for (const Dessin &d : dessins()) {
+        const std::vector<Texte> t = textes_position(*d.p, d.angles);
+        const std::vector<Fleche> f = fleches(*d.p, d.angles);
+        for (const Texte &a : t) {
+            if (a.texte != QLatin1String("F") && !a.texte.startsWith(QLatin1String("sens")))
+                continue;
+            const std::string nom = std::to_string(d.p->image) + " " + a.texte.toStdString();
+            for (const Texte &b : t)
+                if (&b != &a) {
+                    EXPECT_FALSE(a.cadre.intersects(b.cadre)) << nom << " / " << b.texte.toStdString();
+                }
+            for (const Fleche &b : f) {
+                bool couvre = false;
+                for (int k = 0; k <= 100; ++k)
+                    couvre |= a.cadre.contains(QPointF(b.depart) + QPointF(b.bout - b.depart) * (k / 100.0));
+                EXPECT_FALSE(couvre) << nom << " over the arrow of axis " << b.axe;
+            }
+        }
+    }
+}
+
 // A helical bevel's force turns with β and δ: at β 10, δ 35 pair 2's axial
 // component points to +x, at β 30, δ 45 pair 1's radial one away from the
 // axis. Its pictures follow the angles typed, whether they were typed before
