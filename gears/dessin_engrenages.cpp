@@ -373,10 +373,11 @@ QRectF cadre_etiquette(QPointF centre, const QString &s, int taille)
     return {centre.x() - l / 2, centre.y() - h / 2, l, h};
 }
 
-// What a text must not cover: the lines drawn and the texts placed; and
-// where it must stay.
+// What a text must not cover: the arrows and the texts placed, and less
+// so the lines of the gear and of the frame; and where it must stay.
 struct Encombrement {
     std::vector<QLineF> traits;
+    std::vector<QLineF> traits_legers;
     std::vector<QRectF> cadres;
     QRectF bande = bande_dessin;
 };
@@ -396,9 +397,11 @@ int conflits(const QRectF &r, const Encombrement &e)
 {
     int n = e.bande.contains(r) ? 0 : 100;
     for (const QLineF &l : e.traits)
+        n += 3 * traverse(r, l);
+    for (const QLineF &l : e.traits_legers)
         n += traverse(r, l);
     for (const QRectF &c : e.cadres)
-        n += r.intersects(c);
+        n += 3 * r.intersects(c);
     return n;
 }
 
@@ -425,9 +428,9 @@ void traits_droits(TTypeEngrenage g, const Vue &v, const Corps &k, Encombrement 
 {
     for (V3 r : {ey, ez, -1 * ey, -1 * ez}) {
         if (cone(g))
-            e.traits.push_back(QLineF(v.ecran(k.sommet), v.ecran(k.o + k.rayon * r)));
+            e.traits_legers.push_back(QLineF(v.ecran(k.sommet), v.ecran(k.o + k.rayon * r)));
         else if (vis(g))
-            e.traits.push_back(QLineF(v.ecran(k.o - k.longueur * ex + k.rayon * r),
+            e.traits_legers.push_back(QLineF(v.ecran(k.o - k.longueur * ex + k.rayon * r),
                                       v.ecran(k.o + k.longueur * ex + k.rayon * r)));
     }
 }
@@ -483,7 +486,18 @@ struct Disposition {
     int sens = 1;
     Sens rotation{V3{0, 0, 0}, 1, 0, 1, 1};
     QPointF place_sens;
+    QPointF place_delta;    // a cone's: the label of its half angle
 };
+
+// A cone's half angle δ, at its apex: from the axis to the generator through
+// the point of mesh p (radial direction d), at the distance r.
+V3 point_delta(const Corps &k, V3 p, double r, double part)
+{
+    const V3 g = unitaire(p - k.sommet);
+    const double delta = std::acos(std::clamp(g.x, -1.0, 1.0)) * part;
+    const V3 d = unitaire(g - g.x * ex);
+    return k.sommet + (r * std::cos(delta)) * ex + (r * std::sin(delta)) * d;
+}
 
 Disposition disposer(const Position &p, const AnglesDessin &angles)
 {
@@ -539,7 +553,7 @@ Disposition disposer(const Position &p, const AnglesDessin &angles)
         e.cadres.push_back(cadre_etiquette(place_lettre(a), lettre_grandeur(a.grandeur), taille_lettre));
     }
     for (const V3 &axe : axes)
-        e.traits.push_back(QLineF(v.ecran(d.s.p), v.ecran(d.s.p + 24 * axe)));
+        e.traits_legers.push_back(QLineF(v.ecran(d.s.p), v.ecran(d.s.p + 24 * axe)));
     e.traits.push_back(QLineF(v.ecran(d.s.p), v.ecran(d.s.p + d.somme)));
     traits_droits(p.genre, v, d.s.k, e);
 
@@ -555,6 +569,15 @@ Disposition disposer(const Position &p, const AnglesDessin &angles)
     e.cadres.push_back(cadre_etiquette(d.place_F, QStringLiteral("F"), taille_lettre));
 
     d.place_sens = place_sens(v, d.rotation, e);
+    if (cone(p.genre)) {
+        e.cadres.push_back(cadre_etiquette(d.place_sens, d.rotation.texte(), taille_sens));
+        std::vector<QPointF> places;
+        for (double r : {30.0, 38.0, 46.0, 16.0})
+            places.push_back(v.ecran(point_delta(d.s.k, d.s.p, r, 0.5)));
+        for (double r : {-14.0, 14.0})
+            places.push_back(v.ecran(point_delta(d.s.k, d.s.p, r, 0)) + QPointF(0, 10));
+        d.place_delta = place_libre(places, QStringLiteral("δ"), taille_lettre, e);
+    }
     return d;
 }
 
@@ -575,6 +598,8 @@ std::vector<Texte> textes_position(const Position &p, AnglesDessin angles)
     }
     r.push_back({QStringLiteral("F"), cadre_etiquette(d.place_F, QStringLiteral("F"), taille_lettre)});
     r.push_back({d.rotation.texte(), cadre_etiquette(d.place_sens, d.rotation.texte(), taille_sens)});
+    if (cone(p.genre))
+        r.push_back({QStringLiteral("δ"), cadre_etiquette(d.place_delta, QStringLiteral("δ"), taille_lettre)});
     return r;
 }
 
@@ -600,6 +625,18 @@ void dessiner_position(TCanevas &c, const Position &p, AnglesDessin angles)
     dessiner_corps(c, s.v, g, s.k, false);
     if (main_helice(g) != 0)
         dessiner_dents(c, s.v, g, s.k, s.d, 14);
+    if (cone(g)) {
+        // The half angle at the apex of the cone.
+        plume(c, clBlack, 1);
+        for (int i = 0; i <= 10; ++i) {
+            const QPoint q = s.v.pixel(point_delta(s.k, s.p, 22, i / 10.0));
+            if (i == 0)
+                c.MoveTo(q.x(), q.y());
+            else
+                c.LineTo(q.x(), q.y());
+        }
+        etiquette(c, d.place_delta, QStringLiteral("δ"), clBlack, taille_lettre);
+    }
     sens_rotation(c, s.v, d.rotation, d.place_sens);
 
     // The frame x, y, z at the point of mesh.

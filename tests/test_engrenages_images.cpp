@@ -133,17 +133,30 @@ TEST(DessinPositions, DansSaBande)
     }
 }
 
-// F and the label of the sense of rotation stand clear: no arrow of the force
-// crosses them and they cover no other letter.
+// F, the label of the sense of rotation and a cone's δ are drawn and stand
+// clear: no arrow of the force crosses them and they cover no other letter.
 TEST(DessinPositions, TextesDegages)
 {
     for (const Dessin &d : dessins()) {
+        QImage i(cote_image, cote_image, QImage::Format_RGB32);
+        TCanevas c(&i);
+        dessiner_position(c, *d.p, d.angles);
         const std::vector<Texte> t = textes_position(*d.p, d.angles);
         const std::vector<Fleche> f = fleches(*d.p, d.angles);
+        const bool cone = d.p->genre == engConique || conique_helicoidal(d.p->genre);
+        EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Texte &a) { return a.texte == QStringLiteral("δ"); }),
+                  cone ? 1 : 0) << d.p->image;
         for (const Texte &a : t) {
-            if (a.texte != QLatin1String("F") && !a.texte.startsWith(QLatin1String("sens")))
+            if (a.texte != QLatin1String("F") && a.texte != QStringLiteral("δ")
+                && !a.texte.startsWith(QLatin1String("sens")))
                 continue;
             const std::string nom = std::to_string(d.p->image) + " " + a.texte.toStdString();
+            int encre = 0;
+            const QRect r = a.cadre.toAlignedRect();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    encre += c.Pixel(x, y) != fond_images;
+            EXPECT_GT(encre, 0) << nom;
             for (const Texte &b : t)
                 if (&b != &a) {
                     EXPECT_FALSE(a.cadre.intersects(b.cadre)) << nom << " / " << b.texte.toStdString();
