@@ -166,7 +166,9 @@ protected:
 };
 
 // The x of the i-th character of an equation (from 0), 1.3·H apart from 4·H.
-int colonne(int i) { return 4 * H + arrondi(1.3 * H * i); }
+// The factor is the double nearest 1.3, a hair above it: at H = 25 the odd
+// multiples of 32,5 round up, 32,5·i to (65·i + 1) / 2.
+int colonne(int i) { return 4 * H + (65 * i + 1) / 2; }
 
 } // namespace
 
@@ -209,7 +211,9 @@ TEST_F(Rapport, EquationsDUneEtudeTravaillee)
         const bool bleu = attendu[i].isDigit() || attendu[i] == u'+' || attendu[i] == u'=';
         EXPECT_EQ(x_ligne[colonne(i)].second, bleu ? clBlue : clFuchsia) << i;
     }
+    EXPECT_EQ(colonne(1), 4 * H + 33);
     EXPECT_EQ(colonne(3), 4 * H + 98);
+    EXPECT_EQ(colonne(5), 4 * H + 163);
     EXPECT_EQ(textes().front()->police.Size, 10);
 }
 
@@ -231,14 +235,16 @@ TEST_F(Rapport, RelationsDesInconnues)
     EXPECT_EQ(avec->police.Color, clBlue);
     EXPECT_EQ(avec->p1.x(), 4 * H);
     EXPECT_EQ(rangee(avec->p1.y()), QStringLiteral("( XA = -ZA )( ZA = -0,71YA )( XA = 0,71YA )"));
-    // The first character 5.2·H right of "avec", the next ones round(32.5) = 32 apart.
+    // The first character 5.2·H right of "avec", the next ones 1.3·H = 32,5 and
+    // a hair apart, so 33.
     std::vector<int> xs;
     for (const TTraceImpression *t : textes())
         if (t->p1.y() == avec->p1.y() && t->texte.size() == 1)
             xs.push_back(t->p1.x());
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs[0], 4 * H + 130);
-    EXPECT_EQ(xs[1] - xs[0], 32);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_EQ(xs[i] - xs[i - 1], 33) << i;
     // The letters of the components and of the points in red, the rest blue.
     for (const TTraceImpression *t : textes()) {
         if (t->p1.y() == avec->p1.y() && t->texte.size() == 1) {
