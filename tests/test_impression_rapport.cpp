@@ -397,6 +397,63 @@ TEST_F(Rapport, TableSurLaDeuxiemePage)
 }
 
 // A picture that alone does not fit goes alone to the second page.
+// The picture under the table of norms covers none of it: from six actions on
+// the rows, 1,5·V each under a header as high, reach lower than the n + 4
+// lines kept for them, and the picture starts under the table's bottom line;
+// with fewer the picture keeps its place and the figure beside the table,
+// which reaches lower than its rows, is drawn over the picture's blank top.
+TEST_F(Rapport, ImageSousLaTable)
+{
+    auto actions = [](int n) {
+        std::vector<ActionTest> a;
+        for (int k = 0; k < n; ++k)
+            a.push_back({QString(QChar(u'A' + k)), QString::number(k), "0", "0", k == 0 ? "XA" : "1", "0", "0", "0",
+                         "0", "0"});
+        int k = 0;
+        for (const ActionTest &t : a)
+            poser_action(++k, t);
+        nb_actions = std::uint8_t(n);
+        ecrire_memo();
+    };
+    // Number of actions, top of the picture under the table's top 2·V.
+    const std::pair<int, int> cas[] = {{2, 6 * V}, {5, 9 * V}, {6, 21 * V / 2}, {7, 12 * V}};
+    for (const auto &[n, haut] : cas) {
+        SCOPED_TRACE(n);
+        journal.clear();
+        actions(n);
+        Form1->afficher_etude();
+        ouvrir();
+        seulement({5, 6});
+        lancer();
+        const TTraceImpression *im = image_imprimee();
+        ASSERT_TRUE(im);
+        EXPECT_EQ(im->page, 1);
+        EXPECT_EQ(im->p1.y(), 2 * V + haut);
+        // Whatever reaches the picture's top is drawn after it, the figure's
+        // "z" among them.
+        const auto position = [&](const TTraceImpression *t) { return t - journal.data(); };
+        for (const TTraceImpression &t : journal)
+            if (t.genre != TTraceImpression::dessin && std::max(t.p1.y(), t.p2.y()) >= im->p1.y())
+                EXPECT_GT(position(&t), position(im)) << t.texte.toStdString() << " " << t.p1.y();
+    }
+}
+
+// Ten actions whose rows would pass the sheet's bottom although their n + 4
+// lines fit within nine tenths of it: the table goes to the second page.
+TEST_F(Rapport, TableTropHautePourLaPage)
+{
+    dix_actions();
+    ouvrir();
+    seulement({5});
+    unite_verticale(195);
+    // 2·V + 14·V = 3120 fits within 3157, the bottom line 2·V + round(16,5·V) = 3608 not.
+    lancer();
+    EXPECT_FALSE(trace(QStringLiteral("Normes"), 1));
+    ASSERT_TRUE(trace(QStringLiteral("Normes"), 2));
+    for (const TTraceImpression *l : lignes(2))
+        EXPECT_LE(std::max(l->p1.y(), l->p2.y()), imprimante::Printer().PageHeight());
+}
+
 TEST_F(Rapport, ImageSeuleSurLaDeuxiemePage)
 {
     dix_actions();
