@@ -69,8 +69,12 @@ void TForm2::preparer_saisie()
     placer_etiquettes_identification();
     focaliser(localisation);
 
-    dessiner_notation();
+    // The letter before the drawing: the first diagram of a new action names
+    // its point M, not the previous action's point.
     Label14->set_legende(lettre);
+    if (!modification_action)
+        Label10->set_legende(lettre_origine_saisie + QStringLiteral("M ="));
+    dessiner_notation();
 }
 
 void TForm2::Quitter1Click()
@@ -145,17 +149,8 @@ void TForm2::Timer1Timer()
 
 void TForm2::panel2MouseMove()
 {
-    static const char *const jours[] = {"Dimanche", "Lundi", "Mardi", "Mercredi",
-                                        "Jeudi", "Vendredi", "Samedi"};
-    static const char *const mois[] = {"Janvier", "Février", "Mars", "Avril", "Mai", "Juin",
-                                       "Juillet", "Août", "Septembre", "Octobre",
-                                       "Novembre", "Décembre"};
-    const QDate d = QDate::currentDate();
-    // Qt counts the days of the week from Monday = 1, the names from Sunday.
-    panel2->set_bulle(QString::fromUtf8(jours[d.dayOfWeek() % 7]) + QLatin1Char(' ')
-                    + QString::number(d.day()) + QLatin1Char(' ')
-                    + QString::fromUtf8(mois[d.month() - 1]) + QLatin1Char(' ')
-                    + QString::number(d.year()));
+    // The same date and tooltip as the main window's clock.
+    TForm1::bulle_date(panel2, Form1 ? Form1->date_du_jour() : QDate::currentDate());
 }
 
 void TForm2::FormKeyUp(int key)

@@ -1,5 +1,7 @@
 #include "Unit2_filtres.h"
 
+#include "study/codec.h"
+
 #include <algorithm>
 
 namespace {
@@ -97,6 +99,10 @@ ReponseFiltre filtrer_texte(int limite, const ChampFiltre &champ, QChar c)
     }
     if (c.unicode() < 32 || c.unicode() == 127)
         return r;
+    if (!caractere_enregistrable(c)) {
+        r.non_enregistrable = true;
+        return r;
+    }
     r.acceptee = true;
     r.caractere = c;
     r.texte_apres = texte_insere(champ, QString(c));
@@ -189,7 +195,8 @@ bool collage_accepte(GenreFiltre genre, int limite, const ChampFiltre &champ,
         // The pasted letter replaces the field's.
         return colle.size() == 1 && est_lettre(colle[0]) && !lettre_est_reservee(colle[0]);
     case GenreFiltre::texte:
-        return texte_insere(champ, colle).size() <= limite;
+        return std::all_of(colle.begin(), colle.end(), caractere_enregistrable)
+               && texte_insere(champ, colle).size() <= limite;
     case GenreFiltre::nombre_signe:
     case GenreFiltre::nombre_non_signe: {
         const QString apres = texte_insere(champ, colle);

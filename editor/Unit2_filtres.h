@@ -11,7 +11,7 @@
 enum class GenreFiltre {
     nombre_signe,      // an optional leading "-", digits, one decimal comma
     nombre_non_signe,  // the same without the sign (a length)
-    texte,             // a name or a comment: every character
+    texte,             // a name or a comment: every character a study file stores
     lettre,            // one letter, x y z reserved
 };
 
@@ -33,6 +33,7 @@ struct ReponseFiltre {
     bool vider_avant = false;   // the field is emptied first ("-" restarts a number, a letter replaces)
     bool trop_long = false;     // the field is full: the length message is shown
     bool lettre_reservee = false; // x, y or z in a letter field
+    bool non_enregistrable = false; // a text field: a character its study file cannot store
     QString texte_apres;        // the field's text once the verdict is applied
 };
 

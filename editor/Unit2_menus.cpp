@@ -85,6 +85,9 @@ void TForm2::changer_precision(int p)
             ecrire_memo();
         }
     }
+    // And so do the symbols under the editor.
+    if (Form1)
+        Form1->redessiner_symboles();
 }
 
 void TForm2::reafficher_saisie()

@@ -30,6 +30,13 @@ inline void message_boite(const QString &texte, const QString &legende, Icone i)
 }
 inline void message_simple(const QString &texte) { dialogues::message(texte); }
 
+// A point's letter already names another point, at other coordinates.
+inline void point_deja_utilise()
+{
+    message_boite(QStringLiteral("Votre point de réduction est déja utilisé avec d'autres coordonnées !"),
+                  QStringLiteral(" Valeurs à modifier "), Icone::information);
+}
+
 inline ChampFiltre etat_filtre(const TEdit *e)
 {
     ChampFiltre c;

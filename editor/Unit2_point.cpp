@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "Unit2_outils.h"
 
+#include "statics/outils.h"
 #include "study/conversions.h"
 
 using namespace outils_saisie;
@@ -35,9 +36,12 @@ void TForm2::calculer_OM_point() { point_->calculer_OM(); }
 void TForm2::noter_lettre_origine()
 {
     // The study's own origin letter changes only when the action is stored.
+    // A point moved away from (0, 0, 0) gives the origin back to the study.
     if (tx(Xpt) == QLatin1String("0") && tx(Ypt) == QLatin1String("0")
         && tx(Zpt) == QLatin1String("0") && rempli(pointr))
         lettre_origine_saisie = tx(pointr).left(1);
+    else
+        lettre_origine_saisie = lettre_origine_etude(modification_action ? action_choisie : 0);
 }
 
 void TForm2::verifier_convention_point(const QString &angle)

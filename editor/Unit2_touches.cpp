@@ -142,6 +142,14 @@ void touche_texte(TForm2 *f, TEdit *champ, int limite, QWidget *suivant, QChar &
                           QStringLiteral(" Limiter votre texte "), Icone::information);
         return;
     }
+    if (r.non_enregistrable) {
+        // The study file would keep "?" in its place.
+        key = QChar();
+        if (f->isVisible())
+            message_boite(QStringLiteral("Ce caractère ne peut pas être enregistré !"),
+                          QStringLiteral(" Entrer un autre caractère "), Icone::information);
+        return;
+    }
     if (champ == f->commentaire && r.acceptee && tx(champ).size() > 30
         && champ->x() + champ->width() < f->ScrollBox1->width() - 20)
         champ->resize(6 * tx(champ).size(), champ->height());

@@ -141,9 +141,7 @@ void TForm2::BitBtn1Click()
                 coordonnees_prises = true;
         }
         if (autres_coordonnees)
-            message_boite(QStringLiteral("Votre point de réduction est déja utilisé avec d'autres "
-                                         "coordonnées !"),
-                          QStringLiteral(" Valeurs à modifier "), Icone::information);
+            point_deja_utilise();
         if (coordonnees_prises)
             coordonnees_deja_prises();
         if (autres_coordonnees || coordonnees_prises)

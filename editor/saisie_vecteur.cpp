@@ -80,6 +80,17 @@ void SaisieVecteur::afficher_composantes(std::initializer_list<int> ordre)
         afficher_champ(composante(i), valeur(i));
 }
 
+bool SaisieVecteur::norme_trop_petite() const
+{
+    if (!rempli(c_.n))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (connue(i) && rempli(composante(i))
+            && std::fabs(valeur(i)) > std::fabs(v_.n) * (1 + 1e-12L))
+            return true;
+    return false;
+}
+
 void SaisieVecteur::incompatible(TEdit *champ)
 {
     message_simple(texte_incompatible);
@@ -346,6 +357,9 @@ void SaisieVecteur::phi_sortie_modifiee()
         afficher_composantes({0, 1, 2});
     }
     if (!completer_par(true) || !completer_par(false)) {
+        // A norm below a given component agrees with no phi: it goes too.
+        if (norme_trop_petite())
+            ecrire(c_.n, QString());
         incompatible(c_.phi);
         return;
     }
@@ -553,6 +567,11 @@ void SaisieVecteur::effacer(TEdit *champ)
 
 bool SaisieVecteur::completer()
 {
+    // A norm below a given component is never stored.
+    if (norme_trop_petite()) {
+        incompatible(c_.n);
+        return false;
+    }
     if (connue(0) && connue(1) && connue(2)) {
         conv_.norme_angles();
         afficher_champ(c_.n, v_.n);

@@ -97,6 +97,8 @@ private:
     void norme_sortie_modifiee();
     void phi_sortie_modifiee();
     void incompatible(TEdit *champ);
+    // The norm given is smaller than a given component: no angle fits.
+    bool norme_trop_petite() const;
     // Reads the field into v and shows it again; false when it is no number
     // (the field is then emptied).
     bool relire(TEdit *champ, Extended &v);

@@ -158,16 +158,25 @@ void TForm1::construire_menus()
     Aide1->ajouter_separateur();
     Aproposde1 = Aide1->ajouter_commande(QStringLiteral("Aproposde1"), QStringLiteral("A propos de"));
 
+    // A command that starts another task first ends a rescaling that waits,
+    // as the units panel's "Valider" does: the study it works on is then in
+    // the units shown. The resets end it themselves (NouvelleEtude1Click).
+    auto apres_echelle = [this](void (TForm1::*commande)()) {
+        return [this, commande] {
+            finir_echelle_en_attente();
+            (this->*commande)();
+        };
+    };
     Nouveau1->OnClick = [this] { Nouveau1Click(); };
     Ouvrir1->OnClick = [this] { Ouvrir1Click(); };
     Fermer1->OnClick = [this] { Fermer1Click(); };
-    Enregistrer1->OnClick = [this] { Enregistrer1Click(); };
-    Enregistrersous1->OnClick = [this] { Enregistrersous1Click(); };
-    Imprimer1->OnClick = [this] { Imprimer1Click(); };
+    Enregistrer1->OnClick = apres_echelle(&TForm1::Enregistrer1Click);
+    Enregistrersous1->OnClick = apres_echelle(&TForm1::Enregistrersous1Click);
+    Imprimer1->OnClick = apres_echelle(&TForm1::Imprimer1Click);
     Configurationdelimpression1->OnClick = [this] { Configurationdelimpression1Click(); };
     Quitter1->OnClick = [this] { Quitter1Click(); };
     NouvelleEtude1->OnClick = [this] { NouvelleEtude1Click(); };
-    Ajouter1->OnClick = [this] { Ajouter1Click(); };
+    Ajouter1->OnClick = apres_echelle(&TForm1::Ajouter1Click);
     ch1->OnClick = [this] { ch1Click(); };
     ch2->OnClick = [this] { ch2Click(); };
     ch3->OnClick = [this] { ch3Click(); };
@@ -177,10 +186,10 @@ void TForm1::construire_menus()
     distancepar10->OnClick = [this] { distancepar10Click(); };
     forcesur10->OnClick = [this] { forcesur10Click(); };
     forcepar10->OnClick = [this] { forcepar10Click(); };
-    PFS->OnClick = [this] { PFSClick(); };
-    Rsolution1->OnClick = [this] { Rsolution1Click(); };
-    Regrouper1->OnClick = [this] { Regrouper1Click(); };
-    Visualiser1->OnClick = [this] { Visualiser1Click(); };
+    PFS->OnClick = apres_echelle(&TForm1::PFSClick);
+    Rsolution1->OnClick = apres_echelle(&TForm1::Rsolution1Click);
+    Regrouper1->OnClick = apres_echelle(&TForm1::Regrouper1Click);
+    Visualiser1->OnClick = apres_echelle(&TForm1::Visualiser1Click);
     Rubriquedaide1->OnClick = [this] { Rubriquedaide1Click(); };
     Aproposde1->OnClick = [this] { Aproposde1Click(); };
 }

@@ -137,6 +137,13 @@ public:
 
     // ---- study display ----
     void afficher_etude();
+    // The symbols of every action laid out from the study's texts (steps 3
+    // and 4 of the redisplay).
+    void placer_symboles();
+    // The symbols drawn again after a change of precision in the editor:
+    // neither "memo" nor the all-zero question, which the editor's own
+    // validation brings.
+    void redessiner_symboles();
     void placer_symbole_bilan(int k);
     void placer_symbole_composantes(int k);
     void verifier_action_nulle();
@@ -176,6 +183,8 @@ public:
     void Aproposde1Click();
     void Panel16Click();
     static QString texte_date(const QDate &d);
+    // A clock's hint and tooltip: the date in French (both windows' clocks).
+    static void bulle_date(TPanel *horloge, const QDate &d);
 
     // ---- units (the rescaling commands come with the units) ----
     void distancesur10Click();
@@ -195,6 +204,9 @@ public:
     void nomdufichierExit();
     void Button1Click();
     void restituer_valeurs_initiales();
+    // "sauver.dat" read back into the study, shown again; the study keeps its
+    // file name.
+    void relire_copie();
     // The open dialog and the reading: true when a study was opened.
     bool ouvrir_etude();
 
@@ -208,6 +220,7 @@ public:
     void BitBtn3Click();
     void saisir_autre_point();
     void Rsolution1Click();
+    void resoudre();
     void Regrouper1Click();
     void compter_inconnues();
     void FormMouseDown(QObject *sender, TBoutonSouris bouton, int x, int y);
@@ -223,6 +236,9 @@ public:
     void regrouper_au_point(Extended x, Extended y, Extended z);
     // "Valider" of the choice of the actions of a regroup.
     void valider_choix_actions();
+    // Top of the matrix symbol of the last action (of the first when there is
+    // none), under which the equations and the solver's lines hang.
+    int haut_dernier_symbole() const;
     // A point or a set of actions is being chosen: the symbols take no click.
     bool choix_en_cours() const;
     // Tests: every text drawn on Image1 by the statics goes here too.
@@ -346,19 +362,39 @@ private:
     QRect cadre_figure() const;
     // The new point's entry: its six fields completed one form from the other.
     std::shared_ptr<SaisiePoint> nouveau_point_;
+    // The new point's coordinates as the entry last left them: the text shown
+    // and the value behind it, at the precision it was typed or computed.
+    struct CoordonneeNotee {
+        QString texte;
+        Extended valeur = 0;
+    };
+    std::array<CoordonneeNotee, 3> coordonnees_notees_{};
+    void noter_coordonnees();
+    // The coordinate a field gives: the value noted when its text is still
+    // the one noted, else the number its text reads. False when no number.
+    bool coordonnee_du_champ(int i, Extended &v) const;
 
     // The moved action's symbol was shown when the redisplay hid all symbols.
     bool transport_a_replacer_ = false;
+    // The redisplay does not offer to delete an all-zero action (a regroup
+    // waits to run on the actions chosen by their numbers).
+    bool sans_question_action_nulle_ = false;
 
     // Rescaling: one step of unit, the values' unit while they wait for
     // "Valider" (indexed by TGenreUnite).
     void changer_unite(TGenreUnite genre, TSensPas sens);
     bool echelle_en_attente(TGenreUnite genre) const;
+    // A rescaling of either range waits for "Valider".
+    bool echelle_attendue() const;
+    // A command that starts another task ends the wait first, as "Valider".
+    void finir_echelle_en_attente();
     void garder_unite_des_valeurs(TGenreUnite genre);
     std::array<bool, 2> echelle_en_attente_{};
     std::array<int, 2> indice_valeurs_{};
     // The file dialogs keep the last name chosen in them.
     QString nom_dialogue_ouverture_, nom_dialogue_enregistrement_;
+    // The study's name when the file-name panel opened, kept by a failed save.
+    QString nom_avant_enregistrement_;
     // The print panel's key rule: Enter to the next control, Esc closes the
     // panel, a full field refuses the key with its message.
     void touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int limite);

@@ -65,6 +65,9 @@ void TForm1::menus_etude(bool oui)
 
 void TForm1::NouvelleEtude1Click()
 {
+    // A rescaling that waited is gone with the study it scaled: the units
+    // panel no longer holds its groups on it, and a key leaves it again.
+    echelle_en_attente_ = {false, false};
     // A change of reduction point under way is left first, before the units
     // panel is offered (its Esc would hide the panel again).
     quitter_changement_point();
@@ -408,7 +411,7 @@ void TForm1::FormKeyPress(QChar &key)
         return;
     }
     // 2. A key leaves the units panel, unless a rescaling waits for its validation.
-    if (Panel8->isVisible() && !mise_a_jour_auto)
+    if (Panel8->isVisible() && !echelle_attendue())
         Panel8->hide();
     if (Panel10->isVisible()) {
         Panel10->hide();

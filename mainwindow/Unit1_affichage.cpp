@@ -7,6 +7,7 @@
 #include "remplissage.h"
 
 #include "editor/Unit2.h"
+#include "statics/outils.h"
 #include "study/affichage.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
@@ -65,22 +66,11 @@ void TForm1::afficher_etude()
 {
     // 1.
     ecrire_memo();
-    // 2. The last action at the origin names it.
-    for (int k = 1; k <= nb_actions; ++k)
-        if (valeurs_action[k][grx] == 0.0L && valeurs_action[k][gry] == 0.0L && valeurs_action[k][grz] == 0.0L)
-            lettre_origine = lettre_point_reduction[k];
-    // 3. The moved action's symbol, when shown, is laid out again below.
-    transport_a_replacer_ = symboles_composantes[11]->isVisible();
-    for (int k = 1; k <= 12; ++k) {
-        symboles_bilan[k]->hide();
-        symboles_composantes[k]->hide();
-    }
-    // 4.
-    for (int k = 1; k <= nb_actions; ++k)
-        placer_symbole_bilan(k);
-    for (int k = 1; k <= nb_actions; ++k)
-        placer_symbole_composantes(k);
-    transport_a_replacer_ = false;
+    // 2. The last action at the origin names it; with none it is O again: a
+    // letter left by a point that was moved or abandoned names no origin.
+    lettre_origine = lettre_origine_etude();
+    // 3, 4.
+    placer_symboles();
     // 5.
     int connues = 0;
     for (int k = 1; k <= nb_actions; ++k)
@@ -93,6 +83,31 @@ void TForm1::afficher_etude()
     Rsolution1->set_enabled(nb_actions >= 2);
     // 6.
     verifier_action_nulle();
+}
+
+void TForm1::placer_symboles()
+{
+    // 3. The moved action's symbol, when shown, is laid out again below.
+    transport_a_replacer_ = symboles_composantes[11]->isVisible();
+    for (int k = 1; k <= 12; ++k) {
+        symboles_bilan[k]->hide();
+        symboles_composantes[k]->hide();
+    }
+    // 4.
+    for (int k = 1; k <= nb_actions; ++k)
+        placer_symbole_bilan(k);
+    for (int k = 1; k <= nb_actions; ++k)
+        placer_symbole_composantes(k);
+    transport_a_replacer_ = false;
+}
+
+void TForm1::redessiner_symboles()
+{
+    // While a rescaling waits the symbols stay hidden: its "Valider" redraws.
+    if (echelle_attendue() || nb_actions == 0)
+        return;
+    effacer_dessin();
+    placer_symboles();
 }
 
 void TForm1::placer_symbole_bilan(int k)
@@ -170,7 +185,7 @@ void TForm1::placer_symbole_composantes(int k)
 
 void TForm1::verifier_action_nulle()
 {
-    if (mode_regroupement_point)
+    if (mode_regroupement_point || sans_question_action_nulle_)
         return;
     for (int k = 1; k <= nb_actions; ++k) {
         bool nulle = true;
@@ -281,6 +296,7 @@ void TForm1::bulle_description()
 
 void TForm1::symbole_clic(int n)
 {
+    finir_echelle_en_attente();
     action_choisie = n;
     lire_memo();
     editer_action();

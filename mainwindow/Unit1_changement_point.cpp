@@ -9,6 +9,7 @@
 #include "editor/Unit2_filtres.h"
 #include "editor/Unit2_outils.h"
 #include "editor/saisie_point.h"
+#include "statics/outils.h"
 #include "statics/transport.h"
 #include "study/affichage.h"
 #include "study/variables.h"
@@ -111,12 +112,18 @@ void TForm1::FormMouseDown(QObject *sender, TBoutonSouris bouton, int, int)
     // Panel4 is taken while another point or a set of actions is being chosen.
     if (mode_autre_point || mode_pfs || mode_regroupement_actions || mode_regroupement_point)
         return;
-    action_choisie = 0;
+    int k = 0;
     for (int i = 1; i <= std::min(int(nb_actions), nb_actions_maxi); ++i)
         if (sender == symboles_bilan[i] || sender == symboles_composantes[i])
-            action_choisie = i;
-    if (action_choisie == 0)
+            k = i;
+    action_choisie = 0;
+    if (k == 0)
         return;
+    // Its redisplay may offer to delete an all-zero action.
+    finir_echelle_en_attente();
+    if (k > nb_actions)
+        return;
+    action_choisie = k;
     if (Panel10->isVisible())
         Panel10->hide();
     debuter_changement_point();
@@ -298,13 +305,19 @@ void TForm1::nouveau_point2Exit()
     // 1, 2.
     reprendre_point_connu();
     refuser_point_actuel();
-    // 3.
+    noter_coordonnees();
+    // 3. Another point of the P.F.S or the regroup is validated by its own
+    // button: the focus goes where the user sends it, so that a click on
+    // "Valider" acts at once, and an empty letter is its "Données incomplètes".
+    const bool guider = !mode_autre_point;
     if (!nouveau_point2->text().isEmpty()) {
         lettre_nouveau_point = premiere_lettre(nouveau_point2->text());
-        focaliser(xpc);
+        if (guider)
+            focaliser(xpc);
         transporter_action();
     } else {
-        focaliser(nouveau_point2);
+        if (guider)
+            focaliser(nouveau_point2);
         for (TEdit *e : {xpc, ypc, zpc, ompc, tetapc, phipc})
             e->setText(QString());
     }
@@ -371,6 +384,13 @@ void TForm1::noter_lettre_origine()
         && !nouveau_point2->text().isEmpty()) {
         lettre_origine = premiere_lettre(nouveau_point2->text());
         Label44->set_legende(QStringLiteral("M"));
+        dessiner_figure_spherique(300, 320);
+    } else if (lettre_origine != lettre_origine_etude()) {
+        // The point has left (0, 0, 0): the origin is the study's again, and
+        // the figure writes the point's own letter.
+        lettre_origine = lettre_origine_etude();
+        Label44->set_legende(nouveau_point2->text().isEmpty() ? QStringLiteral("?")
+                                                              : premiere_lettre(nouveau_point2->text()));
         dessiner_figure_spherique(300, 320);
     }
 }
@@ -454,6 +474,7 @@ void TForm1::xpcExit()
     saisie_modifiee = false;
     refuser_point_actuel();
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::ypcExit()
@@ -462,6 +483,7 @@ void TForm1::ypcExit()
     saisie_modifiee = false;
     refuser_point_actuel();
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::zpcExit()
@@ -472,6 +494,7 @@ void TForm1::zpcExit()
     saisie_modifiee = false;
     refuser_point_actuel();
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::ompcExit()
@@ -479,6 +502,7 @@ void TForm1::ompcExit()
     nouveau_point_->om_exit();
     saisie_modifiee = false;
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::tetapcExit()
@@ -492,6 +516,7 @@ void TForm1::tetapcExit()
         saisie_teta = avant;
     saisie_modifiee = false;
     transporter_action();
+    noter_coordonnees();
 }
 
 void TForm1::phipcExit()
@@ -503,6 +528,26 @@ void TForm1::phipcExit()
         saisie_phi = avant;
     saisie_modifiee = false;
     transporter_action();
+    noter_coordonnees();
+}
+
+void TForm1::noter_coordonnees()
+{
+    const std::array<std::pair<TEdit *, Extended>, 3> c = {
+        std::pair{xpc, saisie_x}, std::pair{ypc, saisie_y}, std::pair{zpc, saisie_z}};
+    for (int i = 0; i < 3; ++i)
+        coordonnees_notees_[std::size_t(i)] = {c[std::size_t(i)].first->text(), c[std::size_t(i)].second};
+}
+
+bool TForm1::coordonnee_du_champ(int i, Extended &v) const
+{
+    const TEdit *e = i == 0 ? xpc : i == 1 ? ypc : zpc;
+    Extended lu;
+    if (!lire_nombre(e->text(), lu))
+        return false;
+    const CoordonneeNotee &n = coordonnees_notees_[std::size_t(i)];
+    v = e->text() == n.texte ? n.valeur : lu;
+    return true;
 }
 
 void TForm1::calculer_x_nouveau_point() { nouveau_point_->calculer_x(); }
@@ -550,6 +595,7 @@ void TForm1::transporter_action()
         Panel5->move(Panel3->x() + Panel3->width() + 3, Panel3->y() + Panel3->height() - Panel5->height());
         Panel5->show();
         Panel5->raise();
+        Label12->raise();   // the title reads over the panel
     } else {
         Panel5->hide();
     }
@@ -558,6 +604,17 @@ void TForm1::transporter_action()
 void TForm1::Button2Click()
 {
     const int k = action_choisie;
+    // A letter names one point: another action's point of the new letter at
+    // other coordinates would make the unknowns' names ambiguous. The change
+    // stays open for another letter or other coordinates.
+    const int t = emplacement_transport;
+    for (int i = 1; i <= std::min(int(nb_actions), nb_actions_maxi); ++i)
+        if (i != k && lettre_point_reduction[i] == lettre_point_reduction[t]
+            && (textes_action[i][grx] != textes_action[t][grx] || textes_action[i][gry] != textes_action[t][gry]
+                || textes_action[i][grz] != textes_action[t][grz])) {
+            point_deja_utilise();
+            return;
+        }
     // Only into the action moved, while it still exists.
     if (valider_modification())
         symboles_bilan[k]->set_hint(hint_bilan(k));

@@ -48,6 +48,7 @@ void TForm1::Enregistrer1Click()
         return;
     panel2->show();
     panel2->raise();
+    nom_avant_enregistrement_ = nom_fichier_etude;
     nomdufichier->setText(nom_fichier_etude.isEmpty() ? QStringLiteral("essai") : nom_fichier_etude);
     focaliser(nomdufichier);
 }
@@ -76,7 +77,12 @@ void TForm1::nomdufichierExit()
 
 void TForm1::Button1Click()
 {
-    enregistrer_etude(nom_fichier_etude);
+    // The study takes the typed name only once it is written there: a failed
+    // write leaves it the name it had, as the dialog's save does.
+    QString nom = nom_fichier_etude;
+    nom_fichier_etude = nom_avant_enregistrement_;
+    enregistrer_etude(nom);
+    nom_fichier_etude = nom;
     panel2->hide();
 }
 
@@ -122,9 +128,6 @@ bool TForm1::ouvrir_etude()
         OuvertureEnCours ouverture;
         NouvelleEtude1Click();
     }
-    // A rescaling that waited is gone with the study it scaled: the units
-    // panel no longer holds its groups on it.
-    echelle_en_attente_ = {false, false};
     nom_fichier_etude = nom;
     charger_etude_lue(lue);
     reformater_valeurs();
@@ -156,12 +159,16 @@ void TForm1::restituer_valeurs_initiales()
 {
     mode_regroupement_point = false;
     mode_regroupement_actions = false;
-    const int dernier = nb_actions >= 1 && nb_actions <= nb_actions_maxi ? nb_actions : 1;
-    const QPoint ou(250, symboles_composantes[dernier]->y() + 100);
+    const QPoint ou(250, haut_dernier_symbole() + 100);
     if (dialogues::confirmer(QStringLiteral("Restituer les valeurs initiales ?"), dialogues::TIcone::confirmation,
                              {dialogues::TReponse::oui, dialogues::TReponse::non}, dialogues::TReponse::non, ou)
         != dialogues::TReponse::oui)
         return;
+    relire_copie();
+}
+
+void TForm1::relire_copie()
+{
     // The snapshot is read like a study file, but the study keeps its own
     // name: "sauver.dat" is rewritten by the next resolution or regroup.
     const QString copie = QStringLiteral("sauver.dat");

@@ -20,14 +20,19 @@ QString TForm1::texte_date(const QDate &d)
            + QLatin1Char(' ') + QString::number(d.year());
 }
 
+void TForm1::bulle_date(TPanel *horloge, const QDate &d)
+{
+    const QString h = texte_date(d);
+    ::set_bulle(horloge, h);
+    // The clock shows its own tooltip.
+    horloge->setToolTip(h);
+    if (horloge->isVisible())
+        QToolTip::showText(QCursor::pos(), h, horloge);
+}
+
 void TForm1::Panel1MouseMove(Qt::KeyboardModifiers, int, int)
 {
-    const QString h = texte_date(date_du_jour());
-    ::set_bulle(Panel1, h);
-    // The clock shows its own tooltip.
-    Panel1->setToolTip(h);
-    if (Panel1->isVisible())
-        QToolTip::showText(QCursor::pos(), h, Panel1);
+    bulle_date(Panel1, date_du_jour());
 }
 
 void TForm1::FormKeyDown(int &key, Qt::KeyboardModifiers)

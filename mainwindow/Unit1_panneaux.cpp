@@ -99,12 +99,15 @@ void TForm1::construire_panneaux_point()
     for (QWidget *w : std::initializer_list<QWidget *>{nouveau_point1, nouveau_point2, Label44, Label12})
         w->hide();
 
+    // The title Label12 stands 15 pixels under the panel's top and 7 right of
+    // its left edge, and is drawn over it: the buttons sit side by side under
+    // the title, so that both read whole.
     Panel5 = creer<TPanel>(zone, QStringLiteral("Panel5"));
-    Panel5->setGeometry(188, 334, 150, 60);
+    Panel5->setGeometry(188, 334, 250, 60);
     Button2 = creer<TBouton>(Panel5, QStringLiteral("Button2"), QStringLiteral("Valider la modification"));
-    Button2->setGeometry(5, 5, 140, 24);
+    Button2->setGeometry(3, 33, 120, 24);
     Button3 = creer<TBouton>(Panel5, QStringLiteral("Button3"), QStringLiteral("quitter la procédure"));
-    Button3->setGeometry(5, 31, 140, 24);
+    Button3->setGeometry(127, 33, 120, 24);
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
     Panel5->hide();

@@ -23,11 +23,7 @@ public:
     explicit FenetreForm1(TForm1 &f) : f_(f) {}
     // The window fills the screen from its left edge.
     int gauche_fenetre() const override { return 0; }
-    int haut_dernier_symbole() const override
-    {
-        const int n = std::clamp(int(nb_actions), 1, nb_actions_maxi);
-        return f_.symboles_composantes[n]->y();
-    }
+    int haut_dernier_symbole() const override { return f_.haut_dernier_symbole(); }
     void montrer_titre(const QString &titre) override
     {
         f_.Label33->set_legende(titre);
@@ -274,13 +270,14 @@ void TForm1::saisir_autre_point()
 
 void TForm1::BitBtn3Click()
 {
-    // The point as its fields read now: the editing buffer may have served
-    // another command since they were left.
+    // The point as its fields give it now (the editing buffer may have served
+    // another command since they were left), at the precision it was entered
+    // and not at the one its fields show.
     const QString lettre = nouveau_point2->text();
     Extended x = 0, y = 0, z = 0;
     const bool complet = !lettre.isEmpty() && lettre[0] >= u'A' && lettre[0] <= u'Z'
-                         && lire_nombre(xpc->text(), x) && lire_nombre(ypc->text(), y)
-                         && lire_nombre(zpc->text(), z);
+                         && coordonnee_du_champ(0, x) && coordonnee_du_champ(1, y)
+                         && coordonnee_du_champ(2, z);
     if (!complet) {
         dialogues::boite(QStringLiteral("Le point ainsi que ses coordonnées x,y et z doivent être précisés"),
                          QStringLiteral("Données incomplètes !"), dialogues::TIcone::information);
@@ -291,7 +288,12 @@ void TForm1::BitBtn3Click()
     y_point_choisi = y;
     z_point_choisi = z;
     const bool regroupement = mode_regroupement_point;
+    // The chosen actions are known by their numbers until the regroup has
+    // run: an all-zero action deleted by the Esc's redisplay would renumber
+    // them. The question comes with the regroup's own redisplay.
+    sans_question_action_nulle_ = regroupement;
     envoyer_echap();
+    sans_question_action_nulle_ = false;
     mode_autre_point = false;
     mode_pfs = false;
     if (regroupement) {

@@ -27,6 +27,17 @@ bool TForm1::echelle_en_attente(TGenreUnite genre) const
     return echelle_en_attente_[genre] && Panel8->isVisible();
 }
 
+bool TForm1::echelle_attendue() const
+{
+    return echelle_en_attente(genre_longueur) || echelle_en_attente(genre_force);
+}
+
+void TForm1::finir_echelle_en_attente()
+{
+    if (echelle_attendue())
+        BitBtn1Click();
+}
+
 int TForm1::unite_des_valeurs(TGenreUnite genre)
 {
     if (echelle_en_attente(genre))
@@ -67,6 +78,7 @@ void TForm1::changer_unite(TGenreUnite genre, TSensPas sens)
             for (int i = 0; i < 4; ++i)
                 if (!champs[i]->text().isEmpty())
                     champs[i]->setText(reecrire_texte(t, g[i]));
+            noter_coordonnees();
         }
         if (symboles_composantes[t]->isVisible())
             transporter_action();
@@ -75,6 +87,9 @@ void TForm1::changer_unite(TGenreUnite genre, TSensPas sens)
         changer_echelle_forces_transport(pas);
         transporter_action();
     }
+    // The values and their texts agree again: the editor's fields react to
+    // typing. The wait itself is the flag below, until "Valider".
+    mise_a_jour_auto = false;
     // The group shows the unit the values are now in, and keeps it until
     // "Valider" (RadioGroup1Click, RadioGroup2Click).
     indice_valeurs_[genre] = pas.arrivee;
@@ -106,16 +121,13 @@ void TForm1::RadioGroup2Click() { garder_unite_des_valeurs(genre_force); }
 
 void TForm1::BitBtn1Click()
 {
-    const bool attente = echelle_en_attente(genre_longueur) || echelle_en_attente(genre_force);
+    const bool attente = echelle_attendue();
     echelle_en_attente_ = {false, false};
     Panel8->hide();
     Fichier1->set_enabled(true);
     Ajouter1->set_enabled(true);
     prendre_unites();
-    // A rescaling asked from the editor has lowered mise_a_jour_auto already:
-    // the hidden symbols come back all the same.
-    if (mise_a_jour_auto || (attente && nb_actions > 0)) {
-        mise_a_jour_auto = false;
+    if (attente && nb_actions > 0) {
         afficher_etude();
         if (Panel10->isVisible())
             Visualiser1Click();
@@ -145,6 +157,7 @@ void TForm1::reformater_valeurs()
         for (int i = 0; i < 6; ++i)
             if (!champs[i]->text().isEmpty())
                 champs[i]->setText(reecrire_texte(t, point[i]));
+        noter_coordonnees();
     }
     mise_a_jour_auto = false;
 }

@@ -37,6 +37,12 @@ bool chiffre_ou_signe(QChar ch)
 
 } // namespace
 
+QString texte_dessine(const QString &texte)
+{
+    QString t = texte;
+    return t.replace(u'-', QChar(0x2212));
+}
+
 ContenuBilan lire_contenu_bilan(const QString &hint, int tag)
 {
     ContenuBilan c;

@@ -45,6 +45,11 @@ using AvanceTexte = std::function<int(const QString &)>;
 std::vector<TexteSymbole> disposer_composantes(const ContenuComposantes &contenu, int tag,
                                                const AvanceTexte &avance);
 
+// A number's text as the symbols and the equations draw it: its minus signs
+// are the font's own minus sign, a dash as wide as a digit; at 8 points the
+// hyphen is a stroke of three pixels that reads as a dot.
+QString texte_dessine(const QString &texte);
+
 // Blue for numbers, red for unknowns.
 inline constexpr TColor couleur_connue = clBlue;
 inline constexpr TColor couleur_inconnue = clRed;

@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+namespace {
+// Five pixels a character, every character.
+const QString police_solides = QStringLiteral("Liberation Mono");
+constexpr int hauteur_police_solides = 9;
+} // namespace
+
 void dessiner_accolades(TCanevas &c, int x0, int y0, int h, int s)
 {
     c.Pen.Color = clBlack;
@@ -134,6 +140,11 @@ void Tkinovar1::Paint(TCanevas &c)
     c.TextOut(x0 + 10, y0 - 5, b.lettre);
     c.Font.Color = clBlue;
     c.Font.Size = 8;
+    // The solids are laid out at five pixels a character: a font whose every
+    // character is five pixels wide keeps them clear of the arrow and of the
+    // closing brace, whatever their letters.
+    c.Font.Name = police_solides;
+    c.Font.Height = hauteur_police_solides;
     const int n = int(b.de.size());
     c.TextOut(x0 + 25, y0 + 5, b.de);
     c.TextOut(x0 + 48 + 5 * n, y0 + 5, b.sur);

@@ -60,10 +60,11 @@ void Tkinovar2::Paint(TCanevas &c)
     dessiner_accolades(c, x0, y0, h, s);
     const ContenuComposantes k = lire_contenu_composantes(hint());
     c.Font.Size = 8;
-    const auto textes = disposer_composantes(k, Tag, [&c](const QString &t) { return c.TextWidth(t); });
+    const auto textes =
+        disposer_composantes(k, Tag, [&c](const QString &t) { return c.TextWidth(texte_dessine(t)); });
     for (const TexteSymbole &t : textes) {
         c.Font.Color = t.couleur;
-        c.TextOut(t.x, t.y, t.texte);
+        c.TextOut(t.x, t.y, texte_dessine(t.texte));
     }
     // The point letter and the basis.
     c.Font.Color = clBlue;

@@ -7,15 +7,33 @@
 
 #include "plateforme/plateforme.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
 static void charger_ressources()
 {
     // The help pages live in the windows' library.
     Q_INIT_RESOURCE(kinovar);
 }
 
+// Qt's own dialogs (the file dialogs, their messages) speak French, as the
+// program does. Without the translation files they stay in English.
+static void charger_traductions_qt()
+{
+    static QPointer<QTranslator> traduction;
+    if (traduction)
+        return;
+    traduction = new QTranslator(QCoreApplication::instance());
+    if (traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+}
+
 void kinovar_demarrer()
 {
     charger_ressources();
+    charger_traductions_qt();
     // The application's title is the layer's titre_application, the caption of
     // the plain messages.
     TApplication::instance();

@@ -1,5 +1,7 @@
 #include "surface_fenetre.h"
 
+#include "disposition_symboles.h"
+
 #include "plateforme/plateforme.h"
 
 SurfaceImage::SurfaceImage(TImage *image, SurfaceTexte *copie) : image_(image), copie_(copie) {}
@@ -8,7 +10,8 @@ void SurfaceImage::ecrire(int x, int y, const QString &texte, std::uint32_t coul
 {
     TCanevas &c = image_->Canvas();
     c.Font.Color = TColor(couleur);
-    c.TextOut(x, y, texte);
+    // The equations write their signs one at a time: a lone "-" is a minus.
+    c.TextOut(x, y, texte == QLatin1String("-") ? texte_dessine(texte) : texte);
     if (copie_)
         copie_->ecrire(x, y, texte, couleur);
 }

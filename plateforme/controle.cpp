@@ -13,6 +13,7 @@
 
 static const char *const prop_bulle = "kinovar_bulle";
 static const char *const prop_aide = "kinovar_contexte_aide";
+static const char *const prop_montre_bulle = "kinovar_montre_bulle";
 
 void set_bulle(QObject *o, const QString &b)
 {
@@ -21,6 +22,14 @@ void set_bulle(QObject *o, const QString &b)
 }
 
 QString bulle(const QObject *o) { return o ? o->property(prop_bulle).toString() : QString(); }
+
+void set_montre_bulle(QObject *o, bool oui)
+{
+    if (o)
+        o->setProperty(prop_montre_bulle, oui);
+}
+
+bool montre_bulle(const QObject *o) { return o && o->property(prop_montre_bulle).toBool(); }
 
 QString bulle_effective(const QWidget *w)
 {
@@ -81,13 +90,76 @@ void set_police(QWidget *w, const TPolice &p)
     set_couleur_police(w, p.Color);
 }
 
+namespace {
+
+// Codes of the old platform for the keys that carry a character other than a
+// letter or a digit.
+enum : int {
+    VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B, VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E,
+    VK_DIVIDE = 0x6F, VK_OEM_1 = 0xBA, VK_OEM_PLUS = 0xBB, VK_OEM_COMMA = 0xBC, VK_OEM_MINUS = 0xBD,
+    VK_OEM_PERIOD = 0xBE, VK_OEM_2 = 0xBF, VK_OEM_3 = 0xC0, VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC,
+    VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE, VK_OEM_8 = 0xDF,
+};
+
+// A key known by its character: never the code of a named key. A character's
+// own code would be ("." is 46, the Delete key's number; "-" is Insert's, "("
+// the down arrow's, "{" F12's), and a handler would take the one for the other.
+int vk_caractere(const QKeyEvent *e)
+{
+    const QString t = e->text();
+    if (t.isEmpty() || t[0].unicode() <= 32 || t[0].unicode() == 127)
+        return 0;
+    const char16_t c = t[0].unicode();
+    if (e->modifiers() & Qt::KeypadModifier) {
+        switch (c) {
+        case u'*': return VK_MULTIPLY;
+        case u'+': return VK_ADD;
+        case u'-': return VK_SUBTRACT;
+        case u'.': case u',': return VK_DECIMAL;
+        case u'/': return VK_DIVIDE;
+        default: break;
+        }
+    }
+    switch (c) {
+    case u';': case u':': return VK_OEM_1;
+    case u'=': case u'+': return VK_OEM_PLUS;
+    case u',': case u'<': return VK_OEM_COMMA;
+    case u'-': case u'_': return VK_OEM_MINUS;
+    case u'.': case u'>': return VK_OEM_PERIOD;
+    case u'/': case u'?': return VK_OEM_2;
+    case u'`': case u'~': return VK_OEM_3;
+    case u'[': case u'{': return VK_OEM_4;
+    case u'\\': case u'|': return VK_OEM_5;
+    case u']': case u'}': return VK_OEM_6;
+    case u'\'': case u'"': return VK_OEM_7;
+    // The digit keys, shifted.
+    case u')': return '0';
+    case u'!': return '1';
+    case u'@': return '2';
+    case u'#': return '3';
+    case u'$': return '4';
+    case u'%': return '5';
+    case u'^': return '6';
+    case u'&': return '7';
+    case u'*': return '8';
+    case u'(': return '9';
+    default: break;
+    }
+    if (c < 128 && QChar(c).isLetterOrNumber())
+        return QChar(c).toUpper().unicode();
+    // Any other character (accented letters, signs of other keyboards).
+    return VK_OEM_8;
+}
+
+} // namespace
+
 int vk_de(const QKeyEvent *e)
 {
     const int k = e->key();
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
         return 'A' + (k - Qt::Key_A);
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return '0' + (k - Qt::Key_0);
+        return (e->modifiers() & Qt::KeypadModifier ? int(VK_NUMPAD0) : int('0')) + (k - Qt::Key_0);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
         return VK_F1 + (k - Qt::Key_F1);
     switch (k) {
@@ -111,11 +183,7 @@ int vk_de(const QKeyEvent *e)
     case Qt::Key_Delete: return VK_DELETE;
     default: break;
     }
-    // Punctuation and other keys: their character code when it is plain ASCII.
-    const QString t = e->text();
-    if (t.size() == 1 && t[0].unicode() > 32 && t[0].unicode() < 127)
-        return t[0].toUpper().unicode();
-    return 0;
+    return vk_caractere(e);
 }
 
 QChar caractere_de(const QKeyEvent *e)
@@ -147,6 +215,7 @@ TFenetre *fenetre_de(const QWidget *w) { return w ? qobject_cast<TFenetre *>(w->
 
 void TControle::set_bulle(const QString &b) { ::set_bulle(comme_widget(), b); }
 QString TControle::bulle() { return ::bulle(comme_widget()); }
+void TControle::set_montre_bulle(bool oui) { ::set_montre_bulle(comme_widget(), oui); }
 void TControle::set_contexte_aide(int c) { ::set_contexte_aide(comme_widget(), c); }
 int TControle::contexte_aide() { return ::contexte_aide(comme_widget()); }
 void TControle::set_couleur(TColor c) { ::set_couleur(comme_widget(), c); }

@@ -713,18 +713,20 @@ void TGroupeRadio::resizeEvent(QResizeEvent *e)
 
 void TGroupeRadio::placer()
 {
-    // The items share the height under the title evenly, as the old group did.
+    // The items share the height inside the frame evenly, as the old group
+    // did. Qt draws the title above the frame, not across its top line: the
+    // style's contents rectangle, less the frame's lines, is what is inside.
     const int n = int(boutons_.size());
     if (n == 0)
         return;
-    const int haut = fontMetrics().height() + 2;
+    const QRect dedans = contentsRect().adjusted(0, 1, 0, -1);
     const int lignes = (n + colonnes_ - 1) / colonnes_;
-    const int h = qMax(1, (height() - haut - 4) / lignes);
+    const int h = qMax(1, dedans.height() / lignes);
     const int l = qMax(1, (width() - 16) / colonnes_);
     for (int k = 0; k < n; ++k) {
         const int col = k / lignes, ligne = k % lignes;
-        boutons_[k]->setGeometry(8 + col * l, haut + ligne * h + (h - boutons_[k]->sizeHint().height()) / 2,
-                                 l, boutons_[k]->sizeHint().height());
+        const int hb = qMin(boutons_[k]->sizeHint().height(), h);
+        boutons_[k]->setGeometry(8 + col * l, dedans.top() + ligne * h + (h - hb) / 2, l, hb);
     }
 }
 

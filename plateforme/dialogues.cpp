@@ -267,15 +267,29 @@ static std::optional<QString> fichier(TForme forme, const QString &titre, const 
     }
     Reactivation react;
     plateforme::BoucleModale boucle;
-    QFileDialog f(react.parent(), titre, QString(), filtre);
-    f.setOption(QFileDialog::DontUseNativeDialog, true);
-    f.setAcceptMode(forme == TForme::ouvrir_fichier ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    f.setFileMode(forme == TForme::ouvrir_fichier ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!nom_initial.isEmpty())
-        f.selectFile(nom_initial);
-    if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> f = construire_dialogue_fichier(forme, titre, filtre, nom_initial,
+                                                                      react.parent());
+    if (f->exec() != QDialog::Accepted || f->selectedFiles().isEmpty())
         return std::nullopt;
-    return f.selectedFiles().front();
+    return f->selectedFiles().front();
+}
+
+std::unique_ptr<QFileDialog> construire_dialogue_fichier(TForme forme, const QString &titre,
+                                                         const QString &filtre, const QString &nom_initial,
+                                                         QWidget *parent)
+{
+    auto f = std::make_unique<QFileDialog>(parent, titre, QString(), filtre);
+    f->setOption(QFileDialog::DontUseNativeDialog, true);
+    const bool ouvrir = forme == TForme::ouvrir_fichier;
+    f->setAcceptMode(ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // The program says itself, in its own words, that a typed name does not
+    // exist (after giving it its ".dat"); a save overwrites without a question.
+    f->setFileMode(QFileDialog::AnyFile);
+    if (!ouvrir)
+        f->setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!nom_initial.isEmpty())
+        f->selectFile(nom_initial);
+    return f;
 }
 
 std::optional<QString> ouvrir_fichier(const QString &titre, const QString &filtre, const QString &nom_initial)

@@ -6,9 +6,12 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QFileDialog;
+class QWidget;
 
 // The application's title: the caption of plain messages. Kept here rather
 // than as Qt's display name, which Qt would append to every window title.
@@ -52,6 +55,12 @@ std::optional<QString> ouvrir_fichier(const QString &titre, const QString &filtr
                                       const QString &nom_initial = QString());
 std::optional<QString> enregistrer_fichier(const QString &titre, const QString &filtre,
                                            const QString &nom_initial = QString());
+// The Qt dialog behind ouvrir_fichier and enregistrer_fichier, built but not
+// shown (tests look at it: the seam answers the two calls above).
+std::unique_ptr<QFileDialog> construire_dialogue_fichier(TForme forme, const QString &titre,
+                                                         const QString &filtre,
+                                                         const QString &nom_initial = QString(),
+                                                         QWidget *parent = nullptr);
 // Any other modal dialog (print, page set-up): its exec() result.
 int executer(QDialog &d, const QString &description);
 

@@ -2,7 +2,9 @@
 # Installs what the build needs on a Debian 12 machine, when it is missing.
 set -euo pipefail
 # poppler-utils: the tests read the printed PDF back with pdftotext.
-paquets=(build-essential cmake qt6-base-dev libgl1-mesa-dev googletest libgtest-dev fonts-liberation poppler-utils)
+# libeigen3-dev: the solver's reference check solves the studies again with Eigen.
+paquets=(build-essential cmake qt6-base-dev libgl1-mesa-dev googletest libgtest-dev libeigen3-dev fonts-liberation
+         poppler-utils qt6-translations-l10n)
 manque=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manque+=("$p")

@@ -14,6 +14,16 @@ namespace {
 
 const QString egal_zero = QStringLiteral(" = 0");
 
+// A sum or a lever arm beyond the largest number is no number to show: the
+// line says so instead (a study file holds no such values; the line is the
+// last guard).
+LigneEquation ligne_hors_limites()
+{
+    LigneEquation ligne;
+    ligne.texte = QStringLiteral("Valeurs trop grandes pour écrire cette équation");
+    return ligne;
+}
+
 // Force equation along one axis: the unknowns by their flags, the known values
 // summed.
 LigneEquation equation_force(const TInconnuesComposante &inconnue, TGrandeur g)
@@ -23,6 +33,8 @@ LigneEquation equation_force(const TInconnuesComposante &inconnue, TGrandeur g)
     for (int k = 1; k <= n; ++k)
         if (!inconnue[k])
             somme += valeurs_action[k][g];
+    if (!std::isfinite(somme))
+        return ligne_hors_limites();
     if (std::fabs(somme) < tolerance)
         somme = 0;
     QString s = afficher_valeur(somme);
@@ -103,25 +115,29 @@ LigneEquation equation_moment(const AxeMoment &axe, Extended x, Extended y, Exte
     saisie_z = z;
     Extended &c = *axe.somme;
     c = 0;
+    bool fini = true;
     for (int k = 1; k <= n; ++k) {
         const TValeursAction &v = valeurs_action[k];
         const Extended d[3] = {v[grx] - x, v[gry] - y, v[grz] - z};
         c = (d[axe.a] * v[axe.premier] + (c + v[axe.moment])) - d[axe.b] * v[axe.second];
+        fini = fini && std::isfinite(d[axe.a]) && std::isfinite(d[axe.b]);
     }
+    if (!fini || !std::isfinite(c))
+        return ligne_hors_limites();
     if (std::fabs(c) < tolerance)
         c = 0;
 
     QString u;
     for (int k = 1; k <= n; ++k)
-        if (inconnue_par_texte(k, axe.moment))
+        if (composante_inconnue(k, axe.moment))
             u += textes_action[k][axe.moment] + QStringLiteral(" +");
     for (int k = 1; k <= n; ++k) {
         const TValeursAction &v = valeurs_action[k];
         const Extended d[3] = {v[grx] - x, v[gry] - y, v[grz] - z};
         const QString texte_d[3] = {afficher_valeur(d[0]), afficher_valeur(d[1]), afficher_valeur(d[2])};
-        if (inconnue_par_texte(k, axe.premier))
+        if (composante_inconnue(k, axe.premier))
             terme_positif(u, d[axe.a], texte_d[axe.a], textes_action[k][axe.premier]);
-        if (inconnue_par_texte(k, axe.second))
+        if (composante_inconnue(k, axe.second))
             terme_negatif(u, d[axe.b], textes_action[k][axe.second]);
     }
 
@@ -156,11 +172,6 @@ QString coefficient(Extended c)
     return t;
 }
 
-Extended radians(Extended degres)
-{
-    return degres * std::numbers::pi_v<long double> / 180;
-}
-
 std::array<QString, nb_emplacements> *const tableaux_relations[] = {
     &relation_XZ, &relation_ZY, &relation_XY, &relation_YZ_X_nul, &relation_XY_Z_nul,
 };
@@ -178,7 +189,7 @@ LignesEquations composer_equations(Extended x, Extended y, Extended z)
     const int n = nombre_actions_etude();
     for (int k = 1; k <= n; ++k)
         for (TGrandeur g : {grX, grY, grZ, grL, grM, grN})
-            if (inconnue_par_texte(k, g))
+            if (composante_inconnue(k, g))
                 valeurs_action[k][g] = 0;
 
     lignes[3] = equation_moment({grL, grZ, grY, 1, 2, &saisie_L}, x, y, z);
@@ -197,9 +208,9 @@ void composer_relations()
     for (int k = 1; k <= n; ++k) {
         const TTextesAction &t = textes_action[k];
         const QString p = lettre_point_reduction[k];
-        const bool inc_X = inconnue_par_texte(k, grX);
-        const bool inc_Y = inconnue_par_texte(k, grY);
-        const bool inc_Z = inconnue_par_texte(k, grZ);
+        const bool inc_X = composante_inconnue(k, grX);
+        const bool inc_Y = composante_inconnue(k, grY);
+        const bool inc_Z = composante_inconnue(k, grZ);
         const bool teta_donne = !t[grTetaR].isEmpty();
         const bool phi_donne = !t[grPhiR].isEmpty();
         const Extended teta = valeurs_action[k][grTetaR];

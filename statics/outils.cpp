@@ -1,17 +1,9 @@
 #include "statics/outils.h"
 
+#include "statics/inconnues.h"
+
 #include <cmath>
-
-QChar lettre_composante(TGrandeur g)
-{
-    static const char lettres[] = "XYZLMN";
-    return QChar(lettres[g - grX]);
-}
-
-bool inconnue_par_texte(int slot, TGrandeur g)
-{
-    return textes_action[slot][g].startsWith(lettre_composante(g));
-}
+#include <numbers>
 
 QString texte_borne(const QString &t)
 {
@@ -20,5 +12,21 @@ QString texte_borne(const QString &t)
 
 bool angle_utilisable(Extended s)
 {
-    return std::nearbyint(100 * s) != 0;
+    // A comparison rather than a rounding to an integer: defined for every value.
+    return std::fabs(100 * s) > 0.5L;
+}
+
+Extended radians(Extended degres)
+{
+    return degres * std::numbers::pi_v<long double> / 180;
+}
+
+QString lettre_origine_etude(int sauf)
+{
+    QString l = QStringLiteral("O");
+    for (int k = 1; k <= nombre_actions_etude(); ++k)
+        if (k != sauf && valeurs_action[k][grx] == 0.0L && valeurs_action[k][gry] == 0.0L
+            && valeurs_action[k][grz] == 0.0L)
+            l = lettre_point_reduction[k];
+    return l;
 }

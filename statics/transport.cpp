@@ -21,7 +21,7 @@ int action_transportee = 0;
 bool action_connue_entierement(int k)
 {
     for (TGrandeur g : {grX, grY, grZ, grL, grM, grN})
-        if (inconnue_par_texte(k, g))
+        if (composante_inconnue(k, g))
             return false;
     return true;
 }
@@ -72,9 +72,9 @@ QString texte_moment(int k, TGrandeur moment, TGrandeur premier, const Extended 
                      const QString &texte_a, TGrandeur second, const Extended &b,
                      const QString &texte_b, const Extended &somme)
 {
-    const bool inc_moment = inconnue_par_texte(k, moment);
-    const bool inc_premier = inconnue_par_texte(k, premier);
-    const bool inc_second = inconnue_par_texte(k, second);
+    const bool inc_moment = composante_inconnue(k, moment);
+    const bool inc_premier = composante_inconnue(k, premier);
+    const bool inc_second = composante_inconnue(k, second);
     if (!inc_moment && !inc_premier && !inc_second)
         return afficher_valeur(somme);
     QString t;
@@ -133,7 +133,7 @@ ResultatTransport transporter_action(bool coordonnees_saisies)
     // The moment at the new point, the unknown components counting for 0.
     TValeursAction &v = valeurs_action[k];
     for (TGrandeur g : {grX, grY, grZ, grL, grM, grN})
-        if (inconnue_par_texte(k, g))
+        if (composante_inconnue(k, g))
             v[g] = 0;
     const Extended dx = v[grx] - saisie_x, dy = v[gry] - saisie_y, dz = v[grz] - saisie_z;
     saisie_L = (dy * v[grZ] + v[grL]) - dz * v[grY];

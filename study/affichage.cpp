@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
 #include <string>
 
 namespace {
@@ -75,6 +79,33 @@ void arrondir(Decimale &d, int n)
     }
 }
 
+// True when the rounded decimal lies beyond the largest long double, so that
+// its text would not read back: only values next to the largest round so far.
+bool au_dela_du_plus_grand(const Decimale &d)
+{
+    if (d.exposant < std::numeric_limits<Extended>::max_exponent10)
+        return false;
+    const std::string t = d.chiffres.substr(0, 1) + '.' + d.chiffres.substr(1) + 'e' + std::to_string(d.exposant);
+    Extended v = 0;
+    return std::from_chars(t.data(), t.data() + t.size(), v).ec == std::errc::result_out_of_range;
+}
+
+// One unit less in the last digit.
+void diminuer(Decimale &d)
+{
+    int i = static_cast<int>(d.chiffres.size()) - 1;
+    while (i > 0 && d.chiffres[i] == '0')
+        d.chiffres[i--] = '9';
+    --d.chiffres[i];
+    if (d.chiffres[0] == '0') {
+        if (d.chiffres.size() > 1)
+            d.chiffres.erase(0, 1);
+        else
+            d.chiffres = "9";
+        --d.exposant;
+    }
+}
+
 // The values of the buffer in the order of TGrandeur, grInutilisee left out.
 constexpr TGrandeur grandeurs_saisie[] = {
     grx, gry, grz, grX, grY, grZ, grL, grM, grN,
@@ -108,6 +139,9 @@ QString format_general(Extended v, int chiffres)
     const int p = std::clamp(chiffres, 1, chiffres_maxi);
     Decimale d = ecrire_18_chiffres(v);
     arrondir(d, p);
+    // Next to the largest value, rounding up would name a number beyond it.
+    while (au_dela_du_plus_grand(d))
+        diminuer(d);
     while (d.chiffres.size() > 1 && d.chiffres.back() == '0')
         d.chiffres.pop_back();
 
@@ -238,7 +272,16 @@ bool lire_nombre(const QString &texte, Extended &v)
     const char *debut = chiffres.data();
     const char *fin = debut + chiffres.size();
     const auto r = std::from_chars(debut, fin, lu);
-    if (r.ec != std::errc{} || r.ptr != fin || !std::isfinite(lu))
+    if (r.ec == std::errc::result_out_of_range) {
+        // from_chars gives up below the smallest normal value too; the C
+        // library reads the subnormal value (or 0) that the text stands for,
+        // and infinity for a text beyond the largest, which is refused.
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        lu = strtold_l(chiffres.c_str(), nullptr, c);
+    } else if (r.ec != std::errc{} || r.ptr != fin) {
+        return false;
+    }
+    if (!std::isfinite(lu))
         return false;
     v = lu;
     return true;

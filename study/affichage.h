@@ -48,10 +48,13 @@ QString afficher_valeur(const Extended &v);
 // that decimal is rounded half away from zero, so 2.675 at 3 digits is 2,68.
 // Fixed notation when the rounded value has at most that many integer digits
 // and a magnitude of at least 0.00001, else d,dddE-0007. Minus zero, and a
-// value that is not a finite number, show "0".
+// value that is not a finite number, show "0". Next to the largest value the
+// last digit is rounded down, so that every text names a number lire_nombre
+// reads back.
 QString format_general(Extended v, int chiffres);
 
 // Reads a number typed with a decimal comma (a "." is accepted as well, and
 // the exponent of the formatter's own scientific texts). Blanks around it are
-// ignored. False when the text is not a finite number; v is then unchanged.
+// ignored. False when the text is not a finite number; v is then unchanged. A
+// text below the smallest normal value reads as the subnormal value (or 0).
 bool lire_nombre(const QString &texte, Extended &v);

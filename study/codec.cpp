@@ -96,6 +96,14 @@ QByteArray vers_windows1252(const QString &texte)
     return octets;
 }
 
+bool caractere_enregistrable(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || c.isSurrogate())
+        return false;
+    return u == u'?' || octet_windows1252(u) != '?';
+}
+
 QString depuis_windows1252(const char *octets, int taille)
 {
     QString texte;

@@ -20,6 +20,8 @@ bool decoder_extended(const char *octets, Extended &v);
 
 // Windows-1252: one byte per character; a character it cannot hold becomes "?".
 QByteArray vers_windows1252(const QString &texte);
+// A printable character that a study file stores as itself (not as "?").
+bool caractere_enregistrable(QChar c);
 QString depuis_windows1252(const char *octets, int taille);
 
 // The first `bornes` characters of a text, as a text is cut when it is stored.

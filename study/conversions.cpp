@@ -53,10 +53,11 @@ Extended angle_plan(Extended a, Extended c)
 void norme_angles(Vecteur v)
 {
     Extended a = v.a, b = v.b, c = v.c;
-    // Components whose squares overflow are scaled by a power of two (exact,
-    // the angles do not change) so that the length stays finite.
+    // Finite components whose squares overflow are scaled by a power of two
+    // (exact, the angles do not change) so that the length stays finite. A
+    // component that is not a number, or is infinite, gives such a length.
     int echelle = 0;
-    if (!std::isfinite(a * a + b * b + c * c)) {
+    if (!std::isfinite(a * a + b * b + c * c) && std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) {
         echelle = std::ilogb(std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
         a = std::ldexp(a, -echelle);
         b = std::ldexp(b, -echelle);
@@ -150,6 +151,20 @@ void ranger_phi(Vecteur v)
         v.phi = 360 - v.phi;
 }
 
+// n·sin(phi) below the smallest number: the vector lies on its axis, where
+// only a zero transverse component is consistent; the other one is 0 then.
+bool completer_sur_l_axe(Vecteur v, const Extended &donnee, Extended &autre, bool &garde)
+{
+    if (donnee != 0)
+        return false;
+    garde = true;
+    autre = 0;
+    v.b = v.n * std::cos(en_radians(v.phi));
+    v.teta = teta_convention(v);
+    ranger_phi(v);
+    return true;
+}
+
 bool completer_par_a(Vecteur v, bool &garde)
 {
     if (completer_cas_nuls(v)) {
@@ -158,6 +173,8 @@ bool completer_par_a(Vecteur v, bool &garde)
     }
     const Extended p = en_radians(v.phi);
     const Extended s = v.n * std::sin(p);
+    if (s == 0)
+        return completer_sur_l_axe(v, v.a, v.c, garde);
     Extended u = v.a / s;
     if (!rapport_admis(u))
         return false;
@@ -178,6 +195,8 @@ bool completer_par_c(Vecteur v, bool &garde)
     }
     const Extended p = en_radians(v.phi);
     const Extended s = v.n * std::sin(p);
+    if (s == 0)
+        return completer_sur_l_axe(v, v.c, v.a, garde);
     Extended u = v.c / s;
     if (!rapport_admis(u))
         return false;
@@ -195,6 +214,12 @@ bool completer_par_c(Vecteur v, bool &garde)
 void calculer_OM_angles_point() { norme_angles(point()); }
 void calculer_norme_angles_R() { norme_angles(resultante()); }
 void calculer_norme_angles_M() { norme_angles(moment()); }
+
+void calculer_norme_angles(Extended a, Extended b, Extended c, Extended &n, Extended &teta,
+                           Extended &phi)
+{
+    norme_angles({a, b, c, n, teta, phi});
+}
 
 void calculer_teta_point() { saisie_teta = angle_plan(saisie_x, saisie_z); }
 void calculer_tetaR() { saisie_tetaR = angle_plan(saisie_X, saisie_Z); }

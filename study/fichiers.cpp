@@ -5,6 +5,8 @@
 #include "fichiers.h"
 
 #include "codec.h"
+#include "ouverture.h"
+#include "study/composantes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,17 +36,10 @@ const QString nom_memo = QStringLiteral("memo");
 const QString nom_copie = QStringLiteral("sauver.dat");
 
 constexpr std::array<TGrandeur, 6> composantes = {grX, grY, grZ, grL, grM, grN};
-constexpr char lettres_composantes[6] = {'X', 'Y', 'Z', 'L', 'M', 'N'};
 
 std::array<TInconnuesComposante *, 6> drapeaux()
 {
     return {&inconnue_X, &inconnue_Y, &inconnue_Z, &inconnue_L, &inconnue_M, &inconnue_N};
-}
-
-// The unknown test: the text begins with the component's own capital letter.
-bool texte_inconnu(const QString &texte, char lettre)
-{
-    return !texte.isEmpty() && texte.at(0) == QLatin1Char(lettre);
 }
 
 // The code of the run-time error for a failed open of `nom`.
@@ -109,13 +107,6 @@ int fiches_du_memo()
 
 void ecrire_etude(const QString &nom) { ecrire_fichier(nom, encoder_etude()); }
 
-void charger_etude(const std::vector<TFicheAction> &fiches)
-{
-    for (int r = 0; r < int(fiches.size()); ++r)
-        charger_emplacement(r, fiches[r]);
-    nb_actions = std::uint8_t(fiches.size() - 1);
-}
-
 // The record of the action shown in the editor; the values come from the
 // editing buffer, the flags from the component fields.
 TFicheAction fiche_editeur(const ChampsEditeur &champs)
@@ -131,7 +122,7 @@ TFicheAction fiche_editeur(const ChampsEditeur &champs)
     }
     f.commentaire = borner(champs.commentaire, longueur_commentaire);
     for (int i = 0; i < 6; ++i)
-        f.inconnues[i] = texte_inconnu(champs.textes[composantes[i]], lettres_composantes[i]);
+        f.inconnues[i] = texte_inconnu(champs.textes[composantes[i]], composantes[i]);
     return f;
 }
 
@@ -158,7 +149,7 @@ TFicheAction fiche_emplacement(int s)
     }
     f.commentaire = commentaire_action[s];
     for (int i = 0; i < 6; ++i)
-        f.inconnues[i] = texte_inconnu(textes_action[s][composantes[i]], lettres_composantes[i]);
+        f.inconnues[i] = composante_inconnue(s, composantes[i]);
     return f;
 }
 
@@ -246,9 +237,24 @@ void charger_emplacement(int s, const TFicheAction &f)
 
 int lire_fichier(const QString &nom, qint64 maxi, QByteArray &contenu)
 {
-    std::FILE *f = ouvrir(nom, "rb");
-    if (!f)
+    // Opened without waiting, so that a named pipe never blocks the program,
+    // and read only when it is a regular file: a pipe, a device or a folder
+    // is no study.
+    errno = 0;
+    const int d = ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (d < 0)
         return code_ouverture(errno, nom, true);
+    struct stat etat;
+    if (::fstat(d, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(d);
+        return es_acces_refuse;
+    }
+    ::fcntl(d, F_SETFL, ::fcntl(d, F_GETFL) & ~O_NONBLOCK);
+    std::FILE *f = ::fdopen(d, "rb");
+    if (!f) {
+        ::close(d);
+        return es_lecture_au_dela_fin;
+    }
     QByteArray lu(qsizetype(maxi + 1), '\0');
     qsizetype total = 0;
     while (total < lu.size()) {
@@ -271,10 +277,19 @@ void ecrire_fichier(const QString &nom, const QByteArray &contenu)
 {
     const QFileInfo info(nom);
     if (info.exists() && !info.isFile()) {
-        // A device or the like: written in place, never replaced.
-        std::FILE *d = ouvrir(nom, "wb");
-        if (!d)
+        // A device or the like: written in place, never replaced. Opened
+        // without waiting: a named pipe that nobody reads is an error, not a
+        // program that hangs.
+        errno = 0;
+        const int fd = ::open(QFile::encodeName(nom).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
             throw ErreurES(code_ouverture(errno, nom, false), nom);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        std::FILE *d = ::fdopen(fd, "wb");
+        if (!d) {
+            ::close(fd);
+            throw ErreurES(es_ecriture_disque, nom);
+        }
         ecrire_et_fermer(d, nom, 0, contenu);
         return;
     }
@@ -320,25 +335,11 @@ void enregistrer_etude(QString &nom)
 void lire_memo()
 {
     const QByteArray contenu = contenu_du_memo();
-    std::vector<TFicheAction> fiches;
-    if (!decoder_etude(contenu, fiches))
+    EtudeLue lue;
+    if (!decoder_etude(contenu, lue.fiches))
         memo_endommage(contenu);
-    charger_etude(fiches);
-}
-
-ResultatLecture lire_etude(const QString &nom, int *code)
-{
-    QByteArray contenu;
-    if (const int c = lire_fichier(nom, taille_etude_maxi, contenu)) {
-        if (code)
-            *code = c;
-        return fichier_illisible;
-    }
-    std::vector<TFicheAction> fiches;
-    if (!decoder_etude(contenu, fiches))
-        return fichier_endommage;
-    charger_etude(fiches);
-    return lecture_reussie;
+    lue.resultat = lecture_reussie;
+    charger_etude_lue(lue);
 }
 
 bool ajouter_action(const ChampsEditeur &champs)

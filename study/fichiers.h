@@ -17,6 +17,13 @@ constexpr int nb_paires_fiche = 18;
 // The header and at most ten actions: the program never writes more.
 constexpr int nb_fiches_maxi = nb_actions_maxi + 1;
 
+// The largest magnitude of a value in a study file that is opened. Far above
+// what the program makes itself (12 typed digits, moved by at most 10^6 by the
+// units, products of two such values in the equations), and low enough that
+// the equations' sums of lever arm × force over ten actions stay finite, in
+// extended precision and in the double precision of the linear systems.
+constexpr Extended valeur_maxi_etude = 1e100L;
+
 // The quantity of each text/value pair p of a record.
 constexpr std::array<TGrandeur, nb_paires_fiche> ordre_fiche = {
     grx, gry, grz, grOM, grTeta, grPhi,
@@ -78,14 +85,9 @@ void sauver_copie();
 // ".dat" appended; the variable keeps the final name.
 void enregistrer_etude(QString &nom);
 // Loads the tables from "memo"; a missing, unreadable or damaged "memo" throws
-// ErreurES and leaves the tables as they were.
+// ErreurES and leaves the tables as they were. Study files are opened by
+// lire_fichier_etude (study/ouverture.h).
 void lire_memo();
-
-// Outcome of reading a study file: the study is replaced only by a whole,
-// valid file.
-enum ResultatLecture { lecture_reussie, fichier_illisible, fichier_endommage };
-// On fichier_illisible, *code (when given) receives the run-time code.
-ResultatLecture lire_etude(const QString &nom, int *code = nullptr);
 
 // Both return false, and change nothing, when the action would not be one of
 // actions 1..10: no eleventh action, never the header record.

@@ -1,10 +1,21 @@
 #include "ouverture.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 namespace {
 constexpr qint64 taille_etude_maxi = qint64(nb_fiches_maxi) * taille_fiche_action;
+
+// Values the program can show, read back and sum: none beyond its bound.
+bool valeurs_admises(const std::vector<TFicheAction> &fiches)
+{
+    for (const TFicheAction &f : fiches)
+        for (Extended v : f.valeurs)
+            if (!(std::fabs(v) <= valeur_maxi_etude))
+                return false;
+    return true;
 }
+} // namespace
 
 EtudeLue lire_fichier_etude(const QString &nom)
 {
@@ -15,7 +26,7 @@ EtudeLue lire_fichier_etude(const QString &nom)
         e.resultat = fichier_illisible;
         return e;
     }
-    if (!decoder_etude(contenu, e.fiches)) {
+    if (!decoder_etude(contenu, e.fiches) || !valeurs_admises(e.fiches)) {
         e.fiches.clear();
         e.resultat = fichier_endommage;
         return e;
@@ -39,8 +50,9 @@ QString nom_avec_extension(const QString &nom)
     if (nom.isEmpty() || !QFileInfo(nom).suffix().isEmpty())
         return nom;
     const QString avec = nom + QStringLiteral(".dat");
-    // The dialog lists the files there are: one without extension opens as it is.
-    if (!QFileInfo::exists(avec) && QFileInfo(nom).isFile())
+    // The dialog lists what there is: a name without extension chosen there
+    // opens as it is (and is refused when it is not a study file).
+    if (!QFileInfo::exists(avec) && QFileInfo::exists(nom))
         return nom;
     return avec;
 }
@@ -55,7 +67,12 @@ QString texte_fichier_illisible(const QString &nom, int code)
     switch (code) {
     case es_fichier_introuvable: cause = QStringLiteral("il n'existe pas"); break;
     case es_chemin_introuvable: cause = QStringLiteral("son dossier n'existe pas"); break;
-    case es_acces_refuse: cause = QStringLiteral("accès refusé"); break;
+    case es_acces_refuse: {
+        const QFileInfo info(nom);
+        cause = info.exists() && !info.isFile() ? QStringLiteral("ce n'est pas un fichier")
+                                                : QStringLiteral("accès refusé");
+        break;
+    }
     default: cause = QStringLiteral("erreur de lecture %1").arg(code); break;
     }
     return QStringLiteral("Le fichier \"%1\" ne peut pas être lu : %2")

@@ -3,6 +3,8 @@
 #include "unites.h"
 
 #include "study/affichage.h"
+#include "study/fichiers.h"
+#include "study/composantes.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -14,14 +16,6 @@ const char *const noms_force[nb_unites] = {"N", "daN", "KN"};
 
 // Ratio between unit i and unit i + 1 of either range.
 constexpr Extended rapports[nb_unites - 1] = {10.0L, 100.0L};
-
-bool est_composante(TGrandeur g) { return g >= grX && g <= grN; }
-
-QChar lettre_de(TGrandeur g)
-{
-    static const char lettres[] = "XYZLMN";
-    return QLatin1Char(lettres[g - grX]);
-}
 
 bool texte_donne(int s, TGrandeur g) { return !textes_action[s][g].isEmpty(); }
 
@@ -141,11 +135,6 @@ QString texte_fin_de_gamme(TGenreUnite genre, TSensPas sens)
 
 QString legende_fin_de_gamme() { return QStringLiteral(" Changement d'unité impossible "); }
 
-bool composante_inconnue(int s, TGrandeur g)
-{
-    return est_composante(g) && textes_action[s][g].startsWith(lettre_de(g));
-}
-
 bool texte_est_nombre(const QString &texte)
 {
     Extended v = 0;
@@ -175,7 +164,8 @@ bool echelle_sans_debordement(TGenreUnite genre, const PasUnite &pas)
     const TGrandeur *premieres = genre == genre_longueur ? propres : forces;
     for (int k = 1; k <= nb_actions && k <= nb_actions_maxi; ++k)
         for (TGrandeur g : {premieres[0], premieres[1], premieres[2], premieres[3], grL, grM, grN, grNormeM})
-            if (!composante_inconnue(k, g) && !std::isfinite(appliquer_pas(valeurs_action[k][g], pas)))
+            if (!composante_inconnue(k, g)
+                && !(std::fabs(appliquer_pas(valeurs_action[k][g], pas)) <= valeur_maxi_etude))
                 return false;
     return true;
 }

@@ -38,10 +38,6 @@ Extended appliquer_pas(Extended v, const PasUnite &pas);
 QString texte_fin_de_gamme(TGenreUnite genre, TSensPas sens);
 QString legende_fin_de_gamme();
 
-// A component's text names an unknown: it begins with the component's own
-// capital letter (X, Y, Z, L, M, N). Only for grX .. grN.
-bool composante_inconnue(int s, TGrandeur g);
-
 // A component text that is a number (as the formatter writes it, exponent
 // included), as opposed to an unknown's name or an expression of unknowns.
 bool texte_est_nombre(const QString &texte);
@@ -59,8 +55,8 @@ QString reecrire_texte(int s, TGrandeur g);
 void changer_echelle_etude(TGenreUnite genre, const PasUnite &pas);
 
 // False when a step would take a scaled value of slots 1..nb_actions beyond
-// the largest number (its text would then read 0 and "memo" could no longer be
-// read back); the study is then left in its unit.
+// the largest value a study file may hold (valeur_maxi_etude: the study saved
+// could no longer be opened); the study is then left in its unit.
 bool echelle_sans_debordement(TGenreUnite genre, const PasUnite &pas);
 QString texte_debordement(TGenreUnite genre, const PasUnite &pas);
 

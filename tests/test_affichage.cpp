@@ -6,8 +6,10 @@
 #include "study/variables.h"
 
 #include <gtest/gtest.h>
+#include <cfloat>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -206,6 +208,32 @@ TEST_F(Affichage, SansAvertisseurLaValeurEstQuandMemeMontree)
     definir_avertisseur_plage(nullptr);
     saisie_x = 1000.0L;
     EXPECT_EQ(afficher_valeur(saisie_x), QStringLiteral("1000"));
+}
+
+// Every text the formatter writes reads back as a number, at every count of
+// digits and over the whole range: the subnormal values, the smallest normal
+// one and the largest one (whose text must not round beyond it), and values
+// spread over every exponent. The value read back differs from the value
+// written by the rounding to those digits only.
+TEST(FormatGeneral, ToutTexteSeRelit)
+{
+    std::vector<Extended> valeurs = {LDBL_TRUE_MIN, 3 * LDBL_TRUE_MIN, 1e-4940L, LDBL_MIN * 0.75L, LDBL_MIN,
+                                     LDBL_MAX, std::nextafter(LDBL_MAX, 0.0L), 9.9999999999999999999e4931L};
+    for (int e = -4950; e <= 4932; e += 37)
+        valeurs.push_back(1.234567890123456789L * std::pow(10.0L, Extended(e)));
+    for (Extended v : valeurs)
+        for (Extended signe : {1.0L, -1.0L})
+            for (int p = 1; p <= 18; ++p) {
+                const Extended w = signe * v;
+                const QString texte = format_general(w, p);
+                Extended relue = 0;
+                ASSERT_TRUE(lire_nombre(texte, relue)) << texte.toStdString() << " at " << p << " digits";
+                if (std::fabs(w) >= LDBL_MIN) {
+                    EXPECT_LE(std::fabs(relue - w), std::fabs(w) * 1.000001L * std::pow(10.0L, Extended(1 - p)))
+                        << texte.toStdString();
+                }
+                EXPECT_TRUE(relue == 0 || std::signbit(relue) == std::signbit(w)) << texte.toStdString();
+            }
 }
 
 TEST(LireNombre, NombresAcceptes)

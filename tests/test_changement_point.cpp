@@ -35,6 +35,28 @@ protected:
     }
 };
 
+// The new point given by OM 100, teta 30, phi 60 is at x = 43,30127..., not
+// at the 43,3 its field shows, and the moved action is stored there.
+TEST_F(Transport, NouveauPointALaPrecisionDeSaSaisie)
+{
+    poser_etude({action_A});
+    clic_droit(1);
+    lettre(QStringLiteral("b"));
+    saisir(f()->ompc, QStringLiteral("100"));
+    saisir(f()->tetapc, QStringLiteral("30"));
+    saisir(f()->phipc, QStringLiteral("60"));
+    ASSERT_EQ(tx(f()->xpc), QStringLiteral("43,3"));
+    ASSERT_TRUE(f()->Button2->isVisible());
+    simulation::cliquer(f()->Button2);
+    const long double d = 3.14159265358979323846264338327950288L / 180;
+    const long double x = 100 * std::sin(60 * d) * std::sin(30 * d);
+    EXPECT_NEAR(double(valeurs_action[1][grx]), double(x), 1e-12);
+    EXPECT_NEAR(double(valeurs_action[1][gry]), 50, 1e-12);
+    EXPECT_NEAR(double(valeurs_action[1][grz]), 75, 1e-12);
+    // About z: M' = 200 + (10 − x)·0 − (20 − 50)·100 = 3200.
+    EXPECT_NEAR(double(valeurs_action[1][grN]), 3200, 1e-9);
+}
+
 TEST_F(Transport, ActionConnueDeplaceeEnB)
 {
     // A (10, 20, 0), R = (100, 0, -50), M = (0, 0, 200), moved to B (40, 20, 10):
@@ -78,6 +100,35 @@ TEST_F(Transport, ActionConnueDeplaceeEnB)
     EXPECT_EQ(symbole_transport()->x(), r + (f()->Panel4->x() - r - largeur) / 2);
     EXPECT_EQ(symbole_transport()->y(), f()->nouveau_point1->y() + 33);
     EXPECT_TRUE(textes().isEmpty()) << textes().join(QLatin1Char('|')).toStdString();
+}
+
+// Once the moved action can be validated, the title "Changement de point de
+// réduction" is still read whole above the validation panel, and its buttons
+// are not covered by it.
+TEST_F(Transport, TitreLisibleAuDessusDeLaValidation)
+{
+    poser_etude({{"A", 0, 0, 0, {"0", "100", "0", "0", "0", "0"}}});
+    deplacer(QStringLiteral("b"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_TRUE(f()->Panel5->isVisible());
+    ASSERT_TRUE(f()->Label12->isVisible());
+    QApplication::processEvents();
+    const QImage im = f()->grab().toImage();
+    const QPoint haut_gauche = f()->Label12->mapTo(f(), QPoint(0, 0));
+    const QRect titre(haut_gauche, f()->Label12->size());
+    // Red in each fifth of the title's width.
+    const QRgb rouge = qRgb(255, 0, 0);
+    for (int i = 0; i < 5; ++i) {
+        int n = 0;
+        for (int x = titre.left() + i * titre.width() / 5; x < titre.left() + (i + 1) * titre.width() / 5; ++x)
+            for (int y = titre.top(); y <= titre.bottom(); ++y)
+                n += im.pixel(x, y) == rouge;
+        EXPECT_GT(n, 5) << i;
+    }
+    for (TBouton *b : {f()->Button2, f()->Button3}) {
+        const QRect r(b->mapTo(f(), QPoint(0, 0)), b->size());
+        EXPECT_FALSE(r.intersects(titre)) << b->objectName().toStdString();
+    }
+    garder_photo(im, QStringLiteral("changement_point_validation.png"));
 }
 
 TEST_F(Transport, ForcePureVersB)
@@ -229,6 +280,37 @@ TEST_F(Validation, LePointEtLeMomentRemplaces)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f()->symboles_composantes[1]->isVisible());
     EXPECT_TRUE(f()->symboles_composantes[1]->hint().endsWith(QStringLiteral("-2500/200B")));
+}
+
+// The letter of another action's point, at other coordinates: two points B
+// would make the unknowns' names ambiguous. Refused as the editor refuses it;
+// at B's own coordinates the move is stored.
+TEST_F(Validation, LettreDUnAutrePointAvecDAutresCoordonnees)
+{
+    poser_etude({action_A, {"B", 40, 20, 10, {"0", "YB", "0", "0", "0", "0"}}});
+    clic_droit(1);
+    lettre(QStringLiteral("b"));
+    EXPECT_EQ(tx(f()->xpc), QStringLiteral("40"));   // B's point, brought by its letter
+    saisir(f()->xpc, QStringLiteral("50"));
+    ASSERT_TRUE(f()->Panel5->isVisible());
+    simulation::cliquer(f()->Button2);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte,
+              QString::fromUtf8("Votre point de réduction est déja utilisé avec d'autres coordonnées !"));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral(" Valeurs à modifier "));
+    EXPECT_EQ(scenario.demandes()[0].icone, dialogues::TIcone::information);
+    EXPECT_TRUE(mode_changement_point);
+    EXPECT_EQ(lettre_point_reduction[1], QStringLiteral("A"));
+    EXPECT_EQ(valeurs_action[1][grx], 10);
+    EXPECT_EQ(memo()[1].pointr, QStringLiteral("A"));
+    scenario.vider();
+    saisir(f()->xpc, QStringLiteral("40"));
+    simulation::cliquer(f()->Button2);
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(mode_changement_point);
+    EXPECT_EQ(lettre_point_reduction[1], QStringLiteral("B"));
+    EXPECT_EQ(valeurs_action[1][grx], 40);
+    EXPECT_EQ(valeurs_action[1][grz], 10);
 }
 
 TEST_F(Validation, RienDansUneActionQuiNExistePlus)

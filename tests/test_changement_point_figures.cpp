@@ -158,8 +158,8 @@ TEST_F(Figures, CroquisDUnPointQuelconque)
     EXPECT_TRUE(montre_texte(191, 289, QStringLiteral("B"), clBlack));
     EXPECT_GT(compter(clGreen, QRect(231, 320, 68, 1)), 10);
     EXPECT_EQ(compter(clGreen, QRect(301, 320, 99, 1)), 0);
-    f()->Image1->image().save(QStringLiteral("/tmp/changement_point_croquis.png"));
-    f()->grab().save(QStringLiteral("/tmp/changement_point_fenetre.png"));
+    garder_photo(f()->Image1->image(), QStringLiteral("changement_point_croquis.png"));
+    garder_photo(f()->grab().toImage(), QStringLiteral("changement_point_fenetre.png"));
 
     // A click on the drawing area brings the spherical figure back.
     simulation::cliquer(f()->Image1, QPoint(600, 100));

@@ -9,6 +9,7 @@
 #include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 #include "study/affichage.h"
 #include "study/conversions.h"
 #include "study/fichiers.h"

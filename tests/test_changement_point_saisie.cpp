@@ -143,6 +143,37 @@ TEST_F(Saisie, UneLettreCollee)
     EXPECT_TRUE(tx(f()->nouveau_point2).isEmpty());
 }
 
+// A point typed at (0, 0, 0) names the origin only while it stays there: P
+// with z changed to 5 and the move validated, or Q with the change abandoned
+// with Esc, leave the origin called O, as no action lies there.
+TEST_F(Saisie, LOrigineNeGardePasLaLettreDUnNouveauPointQuitte)
+{
+    for (bool valider : {true, false}) {
+        SCOPED_TRACE(valider ? "validée" : "abandonnée");
+        if (!mode_changement_point)
+            clic_droit(1);
+        const QString l = valider ? QStringLiteral("P") : QStringLiteral("Q");
+        lettre(l.toLower());
+        saisir(f()->xpc, QStringLiteral("0"));
+        saisir(f()->ypc, QStringLiteral("0"));
+        saisir(f()->zpc, QStringLiteral("0"));
+        ASSERT_EQ(lettre_origine, l);
+        if (valider) {
+            saisir(f()->zpc, QStringLiteral("5"));
+            EXPECT_EQ(lettre_origine, QStringLiteral("O"));
+            ASSERT_TRUE(f()->Panel5->isVisible());
+            simulation::cliquer(f()->Button2);
+            ASSERT_EQ(lettre_point_reduction[1], QStringLiteral("P"));
+            EXPECT_EQ(valeurs_action[1][grz], 5);
+        } else {
+            f()->focaliser(f()->xpc);
+            echap();
+        }
+        EXPECT_FALSE(mode_changement_point);
+        EXPECT_EQ(lettre_origine, QStringLiteral("O"));
+    }
+}
+
 TEST_F(Saisie, LOrigineNommee)
 {
     // (0, 0, 0) under P: P names the origin.

@@ -90,7 +90,8 @@ void parcourir(UnitesFenetre &u, TGroupeRadio *groupe, bool longueurs, const std
         EXPECT_TRUE(u.f().BitBtn1->isVisible());
         EXPECT_FALSE(u.f().symboles_composantes[1]->isVisible());
         EXPECT_FALSE(u.f().symboles_bilan[2]->isVisible());
-        EXPECT_TRUE(mise_a_jour_auto);
+        // The values and texts agree: the editor's fields react to typing.
+        EXPECT_FALSE(mise_a_jour_auto);
     }
 }
 
@@ -126,7 +127,7 @@ TEST_F(UnitesFenetre, ValiderPrendLUniteDesValeursEtRedessine)
 {
     ASSERT_TRUE(f().distancesur10->cliquer());
     ASSERT_TRUE(f().forcesur10->cliquer());
-    f().grab().save(QStringLiteral("/tmp/kinovar_unites_en_attente.png"));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_unites_en_attente.png"));
     // While the values wait, their groups stay on their units.
     EXPECT_TRUE(f().RadioGroup1->cliquer(0));
     EXPECT_EQ(f().RadioGroup1->index(), 1);
@@ -138,7 +139,7 @@ TEST_F(UnitesFenetre, ValiderPrendLUniteDesValeursEtRedessine)
     EXPECT_EQ(unite_longueur, QLatin1String("cm"));
     EXPECT_EQ(unite_force, QLatin1String("daN"));
     EXPECT_TRUE(symboles_visibles());
-    f().grab().save(QStringLiteral("/tmp/kinovar_unites_validees.png"));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_unites_validees.png"));
     // "memo" holds the rescaled study: B's L 1000 N.mm is 10 daN.cm.
     std::vector<TFicheAction> fiches;
     ASSERT_TRUE(decoder_etude(lire_octets(QStringLiteral("memo")), fiches));
@@ -187,7 +188,7 @@ struct UnitesDebordement : Programme {};
 TEST_F(UnitesDebordement, PasRefuseEtudeIntacte)
 {
     auto e = deux_actions();
-    e[1].poser(gry, 1e4931L, "1E+4931");
+    e[1].poser(gry, 1e99L, "1E+0099");
     ecrire_etude(chemin(QStringLiteral("grand.dat")), e);
     ASSERT_TRUE(f().RadioGroup1->cliquer(2));
     appeler_exercice(chemin(QStringLiteral("grand.dat")));
@@ -218,6 +219,66 @@ TEST_F(UnitesFenetre, UneToucheNeFermePasLePanneauEnAttente)
     EXPECT_TRUE(f().Panel8->isVisible());
     cliquer(f().BitBtn1);
     EXPECT_EQ(unite_force, QLatin1String("daN"));
+}
+
+// While a rescaling waits, a command that starts another task first ends the
+// wait as "Valider" does, and the editor it opens takes what is typed: the
+// action is stored with the values of its texts. "&Fermer" drops the wait
+// with the study; the editor then works in the units in force.
+void ajouter_pendant_l_attente(UnitesFenetre &u, bool fermer)
+{
+    ASSERT_TRUE(u.f().distancesur10->cliquer());
+    ASSERT_TRUE(u.f().Panel8->isVisible());
+    const int k = fermer ? 1 : 3;
+    if (fermer) {
+        ASSERT_TRUE(u.f().Fermer1->cliquer());
+    }
+    ASSERT_TRUE(u.f().Ajouter1->cliquer());
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_EQ(unite_longueur, QLatin1String(fermer ? "mm" : "cm"));
+    EXPECT_EQ(Form2->Label43->legende(), QLatin1String(fermer ? "en mm" : "en cm"));
+    if (!fermer) {
+        EXPECT_FALSE(u.f().Panel8->isVisible());
+        EXPECT_EQ(textes_action[1][grx], QLatin1String("25"));
+    }
+    auto saisir = [](TEdit *e, const char *t) {
+        Form2->focaliser(e);
+        taper(e, QString::fromUtf8(t));
+        tab();
+    };
+    saisir(Form2->localisation, "c");
+    saisir(Form2->dequoi, "bati");
+    saisir(Form2->surquoi, "poutre");
+    saisir(Form2->pointr, "c");
+    saisir(Form2->Xpt, "40");
+    saisir(Form2->Ypt, "10");
+    saisir(Form2->Zpt, "0");
+    saisir(Form2->RXT, "40");
+    saisir(Form2->Mzt, "7");
+    EXPECT_EQ(Form2->omt->text(), QLatin1String("41,23"));   // √(40² + 10²)
+    u.scenario.accepter_messages(true);
+    cliquer(Form2->BitBtn1);
+    ASSERT_FALSE(Form2->isVisible());
+    ASSERT_EQ(nb_actions, k);
+    EXPECT_EQ(textes_action[k][grX], QLatin1String("40"));
+    EXPECT_EQ(valeurs_action[k][grX], 40);
+    EXPECT_EQ(valeurs_action[k][grx], 40);
+    EXPECT_EQ(valeurs_action[k][grN], 7);
+    std::vector<TFicheAction> fiches;
+    ASSERT_TRUE(decoder_etude(lire_octets(QStringLiteral("memo")), fiches));
+    ASSERT_EQ(int(fiches.size()), k + 1);
+    EXPECT_EQ(fiches[std::size_t(k)].valeurs[6], 40);   // pair 6 is X
+    EXPECT_EQ(fiches[std::size_t(k)].textes[6], QLatin1String("40"));
+}
+
+TEST_F(UnitesFenetre, UneActionAjouteePendantLAttenteGardeSesValeurs)
+{
+    ajouter_pendant_l_attente(*this, false);
+}
+
+TEST_F(UnitesFenetre, UneActionAjouteeApresFermerGardeSesValeurs)
+{
+    ajouter_pendant_l_attente(*this, true);
 }
 
 // Every text at each precision of the menu; norms and angles not given stay

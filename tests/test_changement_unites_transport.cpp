@@ -65,4 +65,33 @@ TEST_F(UnitesPendantLeTransport, LePointEtLActionDeplaceeSuivent)
     EXPECT_TRUE(textes().isEmpty()) << textes().join(QLatin1Char('|')).toStdString();
 }
 
+// A rescaling waits for "Valider" whatever else happens: a change of
+// precision leaves the wait as it is, and Esc typed in the new point's field
+// leaves the change of point but not the units panel. The values are in cm;
+// "Valider" labels them so, and the next step goes on from cm.
+TEST_F(UnitesPendantLeTransport, LaMiseALEchelleAttendSonValider)
+{
+    poser_etude({{"A", 250, 0, 0, {"100", "0", "-50", "0", "0", "200"}}});
+    clic_droit(1);
+    ASSERT_TRUE(f()->distancesur10->cliquer());
+    ASSERT_TRUE(f()->ch3->cliquer());
+    EXPECT_TRUE(f()->Panel8->isVisible());
+    EXPECT_EQ(textes_action[1][grx], QStringLiteral("25"));
+    simulation::cliquer(f()->xpc);
+    echap();
+    EXPECT_FALSE(mode_changement_point);
+    EXPECT_TRUE(f()->Panel8->isVisible());
+    EXPECT_EQ(f()->RadioGroup1->index(), 1);
+    simulation::cliquer(f()->BitBtn1);
+    EXPECT_FALSE(f()->Panel8->isVisible());
+    EXPECT_EQ(unite_longueur, QStringLiteral("cm"));
+    EXPECT_EQ(valeurs_action[1][grx], 25);
+    // cm -> m is a step of 100: 25 cm is 0,25 m, not 2,5.
+    ASSERT_TRUE(f()->distancesur10->cliquer());
+    EXPECT_EQ(valeurs_action[1][grx], 0.25L);
+    simulation::cliquer(f()->BitBtn1);
+    EXPECT_EQ(unite_longueur, QStringLiteral("m"));
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(QLatin1Char('|')).toStdString();
+}
+
 } // namespace

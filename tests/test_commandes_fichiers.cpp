@@ -6,6 +6,8 @@
 // restore of "sauver.dat"; failed writes reported in French.
 #include "etude_de_test.h"
 
+#include <sys/stat.h>
+
 using namespace simulation;
 using namespace etude_de_test;
 using dialogues::TForme;
@@ -135,9 +137,10 @@ TEST_F(CommandesFichiers, OuvertureAnnuleeDansUneEtudeNeChangeRien)
     EXPECT_TRUE(f().Changer1->enabled());
 }
 
-// A partial record, 0 bytes, 12 records, a length byte beyond its field, and
-// a file that does not exist: refused, with the study, its display and "memo"
-// as they were.
+// A partial record, 0 bytes, 12 records, a length byte beyond its field, a
+// file that does not exist, and what is not a regular file (a named pipe that
+// nobody writes to, a folder, a device): refused at once, with the study, its
+// display and "memo" as they were.
 TEST_F(CommandesFichiers, FichierRefuseLaisseLEtude)
 {
     const QByteArray bon = octets_etude(deux_actions());
@@ -159,11 +162,19 @@ TEST_F(CommandesFichiers, FichierRefuseLaisseLEtude)
         {"longueur.dat", longueur, true, endommage},
         {"absent.dat", QByteArray(), false,
          QStringLiteral("Le fichier \"absent.dat\" ne peut pas être lu : il n'existe pas")},
+        {"tube.dat", QByteArray(), false,
+         QStringLiteral("Le fichier \"tube.dat\" ne peut pas être lu : ce n'est pas un fichier")},
+        {"dossier.dat", QByteArray(), false,
+         QStringLiteral("Le fichier \"dossier.dat\" ne peut pas être lu : ce n'est pas un fichier")},
+        {"/dev/zero", QByteArray(), false,
+         QStringLiteral("Le fichier \"zero\" ne peut pas être lu : ce n'est pas un fichier")},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chemin(QStringLiteral("tube.dat"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dossier_de_test()).mkdir(QStringLiteral("dossier.dat")));
     ouvrir_deux_actions();
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
-        const QString nom = chemin(QLatin1String(c.nom));
+        const QString nom = c.nom[0] == '/' ? QString::fromLatin1(c.nom) : chemin(QLatin1String(c.nom));
         if (c.ecrire) {
             QFile fichier(nom);
             ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -181,6 +192,46 @@ TEST_F(CommandesFichiers, FichierRefuseLaisseLEtude)
         EXPECT_TRUE(instantane() == avant);
         EXPECT_TRUE(symboles_visibles());
         EXPECT_TRUE(f().Changer1->enabled());
+    }
+}
+
+// A value beyond 1E+100, the largest a study file may hold, makes the file a
+// damaged one whatever quantity holds it (the sums of the equations would
+// overflow); 1E+100 itself is opened.
+TEST_F(CommandesFichiers, ValeursAuDelaDesLimitesRefusees)
+{
+    const struct {
+        const char *nom;
+        TGrandeur g;
+        Extended v;
+        bool refuse;
+    } cas[] = {
+        {"x.dat", grx, 1.0000001e100L, true},
+        {"X.dat", grX, -1.18e4932L, true},
+        {"phiM.dat", grPhiM, 1e300L, true},
+        {"limite.dat", gry, -1e100L, false},
+    };
+    ouvrir_deux_actions();
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto e = deux_actions();
+        e[1].poser(c.g, c.v, "1");
+        ecrire_etude(chemin(QLatin1String(c.nom)), e);
+        const Instantane avant = instantane();
+        scenario.vider();
+        scenario.choisir_fichier(chemin(QLatin1String(c.nom)));
+        if (c.refuse)
+            scenario.ok();
+        ASSERT_TRUE(f().Ouvrir1->cliquer());
+        EXPECT_EQ(scenario.reponses_restantes(), 0);
+        if (c.refuse) {
+            EXPECT_EQ(scenario.textes().last(), QStringLiteral("Fichier non conforme ou endommagé"));
+            EXPECT_TRUE(instantane() == avant);
+        } else {
+            EXPECT_EQ(scenario.demandes().size(), 1);
+            EXPECT_EQ(valeurs_action[2][c.g], c.v);
+            EXPECT_EQ(nom_fichier_etude, chemin(QLatin1String(c.nom)));
+        }
     }
 }
 
@@ -205,7 +256,7 @@ TEST_F(CommandesFichiers, EnregistrerSousEssaiParDefaut)
     EXPECT_TRUE(f().panel2->isVisible());
     EXPECT_EQ(f().nomdufichier->text(), QLatin1String("essai"));
     EXPECT_EQ(f().controle_actif(), f().nomdufichier);
-    f().grab().save(QStringLiteral("/tmp/kinovar_enregistrer.png"));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_enregistrer.png"));
     entree();
     EXPECT_EQ(f().controle_actif(), f().Button1);
     EXPECT_EQ(nom_fichier_etude, QLatin1String("essai"));
@@ -384,6 +435,17 @@ TEST_F(CommandesFichiers, EcrituresManqueesSignaleesEnFrancais)
     EXPECT_TRUE(scenario.demandes()[1].texte.contains(QStringLiteral("copie.dat")));
     EXPECT_EQ(nom_fichier_etude, avant);
 
+    // A named pipe that nobody reads: an error at once, not a program that waits.
+    scenario.vider();
+    const QString tube = chemin(QStringLiteral("tube_lu_par_personne.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    scenario.choisir_fichier(tube).ok();
+    ASSERT_TRUE(f().Enregistrersous1->cliquer());
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_TRUE(scenario.demandes()[1].texte.startsWith(QStringLiteral("Erreur d'E/S")))
+        << scenario.demandes()[1].texte.toStdString();
+    EXPECT_EQ(nom_fichier_etude, avant);
+
     // "memo" that cannot be written: the redisplay of a change of precision.
     scenario.vider();
     ASSERT_TRUE(QFile::remove(QStringLiteral("memo")));
@@ -394,7 +456,7 @@ TEST_F(CommandesFichiers, EcrituresManqueesSignaleesEnFrancais)
     EXPECT_TRUE(scenario.demandes()[0].texte.startsWith(QStringLiteral("Erreur d'E/S")));
     EXPECT_TRUE(scenario.demandes()[0].texte.contains(QStringLiteral("memo")));
 
-    // The typed name's save.
+    // The typed name's save: the study keeps its name, as with the dialog.
     scenario.vider();
     ASSERT_TRUE(f().Enregistrer1->cliquer());
     f().nomdufichier->setText(chemin(QStringLiteral("absent/essai")));
@@ -403,6 +465,15 @@ TEST_F(CommandesFichiers, EcrituresManqueesSignaleesEnFrancais)
     ASSERT_EQ(scenario.demandes().size(), 1);
     EXPECT_TRUE(scenario.demandes()[0].texte.startsWith(QStringLiteral("Erreur d'E/S")));
     EXPECT_TRUE(f().panel2->isVisible());   // the panel stays for another name
+    EXPECT_EQ(nom_fichier_etude, avant);
+    // Another name, and the study takes it once written there.
+    cliquer(f().nomdufichier);
+    f().nomdufichier->selectAll();
+    taper(QStringLiteral("pont"));
+    cliquer(f().Button1);
+    EXPECT_FALSE(f().panel2->isVisible());
+    EXPECT_EQ(nom_fichier_etude, QLatin1String("pont.dat"));
+    EXPECT_EQ(lire_octets(chemin(QStringLiteral("pont.dat"))).size(), 3 * taille_fiche_action);
 }
 
 TEST_F(CommandesFichiers, CopieDeSauvegardeManqueeSignalee)

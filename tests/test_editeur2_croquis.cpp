@@ -35,8 +35,8 @@ protected:
     // The frame of the drawings, three times as large, for the eye.
     void sauver(const char *nom)
     {
-        f()->Image1->image().copy(183, 192, 250, 252).scaled(750, 756).save(
-            QStringLiteral("/tmp/%1.png").arg(QLatin1String(nom)));
+        garder_photo(f()->Image1->image().copy(183, 192, 250, 252).scaled(750, 756),
+                     QStringLiteral("%1.png").arg(QLatin1String(nom)));
     }
     void clic_image() { simulation::cliquer(f()->Image1, QPoint(900, 120)); }
 };
@@ -80,8 +80,8 @@ TEST_F(Croquis, LeClicAvanceLaConfiguration)
     for (int i = 1; i < 7; ++i)
         EXPECT_NE(vues[i], vues[i - 1]) << i;
     for (int i = 0; i < 6; ++i)
-        vues[i].scaled(3 * vues[i].width(), 3 * vues[i].height())
-            .save(QStringLiteral("/tmp/editeur2_configuration_%1.png").arg(i + 1));
+        garder_photo(vues[i].scaled(3 * vues[i].width(), 3 * vues[i].height()),
+                     QStringLiteral("editeur2_configuration_%1.png").arg(i + 1));
     // The seventh drawing is the first configuration again.
     EXPECT_EQ(px(300, 325), clAqua);
     EXPECT_EQ(px(302, 310), couleur_saisie);
@@ -92,6 +92,29 @@ TEST_F(Croquis, LeClicAvanceLaConfiguration)
     EXPECT_EQ(px(289, 266), clBlack);   // on O-M
     EXPECT_GT(compte(210, 400, 260, 413, clBlue), 0);   // "> 180°  --->"
     sauver("editeur2_schema_5");
+}
+
+// After an action at B, the first diagram of the next new action names its
+// point M, " = ( Oy , OM )", as the same configuration drawn again does: not B.
+TEST_F(Croquis, UneNouvelleActionPartDeM)
+{
+    identifier("a", "b", "10", "10", "10");
+    simulation::cliquer(f()->BitBtn1);
+    ASSERT_EQ(nb_actions, 1);
+    ouvrir_nouvelle_action();
+    ASSERT_EQ(configuration_schema, 2);
+    EXPECT_EQ(f()->Label14->legende(), QStringLiteral("?"));
+    EXPECT_EQ(f()->Label10->legende(), QStringLiteral("OM ="));
+    // The point's letter of configuration 2 at (340, 410), the legend of phi
+    // at (360, 245).
+    const QRect lettre(335, 405, 25, 20), legende(360, 240, 69, 22);
+    const QImage l1 = f()->Image1->image().copy(lettre), g1 = f()->Image1->image().copy(legende);
+    sauver("editeur2_nouvelle_action");
+    for (int i = 0; i < 6; ++i)
+        clic_image();
+    ASSERT_EQ(configuration_schema, 2);
+    EXPECT_TRUE(f()->Image1->image().copy(lettre) == l1);
+    EXPECT_TRUE(f()->Image1->image().copy(legende) == g1);
 }
 
 TEST_F(Croquis, PointSurLAxeX)
@@ -222,7 +245,7 @@ TEST_F(Croquis, EditeurAvecUneActionEntiere)
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
     simulation::cliquer(f()->Panel1, QPoint(100, 230));
     QApplication::processEvents();
-    f()->grab().save(QStringLiteral("/tmp/editeur2_action.png"));
+    garder_photo(f()->grab().toImage(), QStringLiteral("editeur2_action.png"));
 }
 
 } // namespace

@@ -124,4 +124,47 @@ TEST_F(Effacement, AilleursSupprUnCaractere)
     }
 }
 
+// A point typed in a component, norm or angle field, from the main keys or the
+// keypad, is the decimal comma: it is not the Delete key, although both keys
+// were once known by the same number.
+TEST_F(Effacement, UnPointEstLaVirguleEtPasSuppr)
+{
+    TEdit *TForm2::*const champs[] = {&TForm2::RXT, &TForm2::RYT, &TForm2::Rzt, &TForm2::OMRT,
+                                     &TForm2::tetaRt, &TForm2::phiRt, &TForm2::Mxt, &TForm2::Myt,
+                                     &TForm2::Mzt, &TForm2::OMMt, &TForm2::tetamt, &TForm2::phimt};
+    for (bool pave : {false, true})
+        for (TEdit *TForm2::*c : champs) {
+            TEdit *e = f()->*c;
+            SCOPED_TRACE(e->objectName().toStdString() + (pave ? " (keypad)" : ""));
+            f()->focaliser(e);
+            e->selectAll();
+            simulation::taper(e, QStringLiteral("1"));
+            if (pave)
+                simulation::touche(e, Qt::Key_Period, Qt::KeypadModifier, QStringLiteral("."));
+            else
+                simulation::taper(e, QStringLiteral("."));
+            simulation::taper(e, QStringLiteral("5"));
+            EXPECT_EQ(tx(e), QStringLiteral("1,5"));
+        }
+}
+
+// The norm given as 12.5 fixes the components with 12,5, and the action is
+// stored with it: the point neither empties the norm nor names X, Y and Z.
+TEST_F(Effacement, UnPointDansLaNormeGardeLaNorme)
+{
+    resultante_polaire();
+    taper(f()->OMRT, QStringLiteral("12.5"));
+    EXPECT_EQ(tx(f()->OMRT), QStringLiteral("12,5"));
+    tab();
+    // X = 12,5 sin 60 sin 30, Y = 12,5 cos 60, Z = 12,5 sin 60 cos 30.
+    EXPECT_EQ(composantes(), QStringList({"5,41", "6,25", "9,38"}));
+    EXPECT_EQ(norme_angles(), QStringList({"12,5", "30", "60"}));
+    identifier("a", "a", "0", "0", "0");
+    simulation::cliquer(f()->BitBtn1);
+    ASSERT_EQ(nb_actions, 1);
+    EXPECT_EQ(textes_action[1][grNormeR], QStringLiteral("12,5"));
+    EXPECT_EQ(valeurs_action[1][grNormeR], 12.5L);
+    EXPECT_NEAR(double(valeurs_action[1][grY]), 6.25, 1e-12);
+}
+
 } // namespace

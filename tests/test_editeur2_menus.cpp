@@ -46,6 +46,22 @@ TEST_F(Menus, PrecisionDesDeuxMenus)
     EXPECT_FALSE(mise_a_jour_auto);
 }
 
+// The main window's symbols follow a precision chosen in the editor at once,
+// for a new action and for an action being modified.
+TEST_F(Menus, LesSymbolesSuiventLaPrecisionDeLEditeur)
+{
+    etude({{"A", "A", {"0", "0", "0", "12,345", "YA", "0", "0", "0", "1,23456"}}});
+    nouvelle_action();
+    f()->ch13->cliquer();
+    EXPECT_EQ(Form1->symboles_composantes[1]->hint(), QStringLiteral("12,345/YA/0/0/0/1,235A"));
+    EXPECT_TRUE(Form1->symboles_composantes[1]->isVisible());
+    f()->Quitter1->cliquer();
+    ouvrir_action(1);
+    f()->ch11->cliquer();
+    EXPECT_EQ(Form1->symboles_composantes[1]->hint(), QStringLiteral("12,3/YA/0/0/0/1,2A"));
+    EXPECT_TRUE(scenario.demandes().isEmpty());
+}
+
 TEST_F(Menus, PrecisionGardeInconnuesEtVides)
 {
     nouvelle_action();

@@ -170,6 +170,29 @@ TEST_F(Moment, PlageDesComposantes)
     EXPECT_EQ(focus(), f()->RXT);
 }
 
+// L 50 with a norm of 10: no phi reconciles them. The message empties the
+// norm with the phi just typed, and an action left with such a norm (no phi
+// typed at all) is not stored: the validation says it too.
+TEST_F(Moment, NormePlusPetiteQuUneComposanteJamaisGardee)
+{
+    point("a");
+    saisir(f()->Mxt, QStringLiteral("50"));
+    saisir(f()->OMMt, QStringLiteral("10"));
+    saisir(f()->phimt, QStringLiteral("90"));
+    EXPECT_EQ(textes(), QStringList{QStringLiteral("Valeurs incompatibles entre elles ; reprendre")});
+    EXPECT_EQ(norme_angles(), QStringList({"", "", ""}));
+    EXPECT_EQ(tx(f()->Mxt), QStringLiteral("50"));
+    scenario.vider();
+    saisir(f()->OMMt, QStringLiteral("10"));
+    identifier("a", "a", "0", "0", "0");
+    simulation::cliquer(f()->BitBtn1);
+    EXPECT_EQ(textes(), QStringList{QStringLiteral("Valeurs incompatibles entre elles ; reprendre")});
+    EXPECT_EQ(nb_actions, 0);
+    EXPECT_TRUE(f()->isVisible());
+    EXPECT_EQ(tx(f()->OMMt), QString());
+    EXPECT_EQ(focus(), f()->OMMt);
+}
+
 TEST_F(Moment, NormeNegativeRefusee)
 {
     saisir(f()->Myt, QStringLiteral("-5"));

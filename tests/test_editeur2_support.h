@@ -60,19 +60,6 @@ struct ValidationTest : EditeurTest {
         ASSERT_EQ(action_choisie, k);
     }
 
-    // Types the identification and the point of an action.
-    void identifier(const char *appl, const char *point, const char *x, const char *y,
-                    const char *z)
-    {
-        saisir(f()->localisation, QString::fromUtf8(appl));
-        saisir(f()->dequoi, QStringLiteral("bati"));
-        saisir(f()->surquoi, QStringLiteral("poutre"));
-        saisir(f()->pointr, QString::fromUtf8(point));
-        for (auto [e, t] : {std::pair{f()->Xpt, x}, std::pair{f()->Ypt, y}, std::pair{f()->Zpt, z}})
-            if (*t)
-                saisir(e, QString::fromUtf8(t));
-    }
-
     void valider() { simulation::cliquer(f()->BitBtn1); }
 
     static QByteArray memo()

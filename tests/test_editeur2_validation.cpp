@@ -415,4 +415,19 @@ TEST_F(Validation, LettreDeLOrigine)
     EXPECT_EQ(lettre_origine, QStringLiteral("C"));
 }
 
+// C typed at (0, 0, 0), then z changed to 5: the origin does not keep C's
+// letter, in the entry nor in the study once the action is stored.
+TEST_F(Validation, LOrigineNeGardePasLaLettreDUnPointDeplace)
+{
+    nouvelle_etude();
+    identifier("a", "c", "0", "0", "0");
+    EXPECT_EQ(f()->lettre_origine_saisie, QStringLiteral("C"));
+    saisir(f()->Zpt, QStringLiteral("5"));
+    EXPECT_EQ(f()->lettre_origine_saisie, QStringLiteral("O"));
+    composantes();
+    valider();
+    ASSERT_EQ(nb_actions, 1);
+    EXPECT_EQ(lettre_origine, QStringLiteral("O"));
+}
+
 } // namespace

@@ -199,6 +199,12 @@ TEST_F(EditeurTest, Horloge)
     EXPECT_TRUE(h.contains(QStringLiteral(" %1 ").arg(d.day()))) << h.toStdString();
     const QStringList jours{"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
     EXPECT_TRUE(h.startsWith(jours[d.dayOfWeek() - 1])) << h.toStdString();
+    // Its date is its tooltip too, as the main window's clock shows it.
+    EXPECT_EQ(f()->panel2->toolTip(), h);
+    Form1->date_du_jour = [] { return QDate(2026, 12, 21); };
+    simulation::survoler(f()->panel2);
+    EXPECT_EQ(f()->panel2->toolTip(), QString::fromUtf8("Lundi 21 Décembre 2026"));
+    EXPECT_EQ(f()->panel2->bulle(), QString::fromUtf8("Lundi 21 Décembre 2026"));
 }
 
 TEST_F(EditeurTest, TabSuitLOrdreDesChamps)
@@ -272,7 +278,7 @@ TEST_F(EditeurTest, Image)
     f()->RXT->set_couleur_police(clRed);
     f()->RYT->setText(QStringLiteral("120"));
     f()->RYT->set_couleur_police(clBlue);
-    f()->grab().save(QStringLiteral("/tmp/editeur.png"));
+    garder_photo(f()->grab().toImage(), QStringLiteral("editeur.png"));
 }
 
 } // namespace

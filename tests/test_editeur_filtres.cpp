@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Cas, Collage, ::testing::Values(
     CasCollage{GenreFiltre::lettre, 1, "", 0, "y", false, ""},
     CasCollage{GenreFiltre::lettre, 1, "", 0, "AB", false, ""},
     CasCollage{T, 12, "abc", 3, "defghijkl", true, "defghijkl"},
-    CasCollage{T, 12, "abc", 3, "defghijklm", false, ""}));
+    CasCollage{T, 12, "abc", 3, "defghijklm", false, ""},
+    CasCollage{T, 12, "", 0, "ΩAB", false, ""},
+    CasCollage{T, 12, "", 0, "œ € é", true, "œ € é"}));
 
 } // namespace

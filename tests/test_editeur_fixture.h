@@ -8,6 +8,7 @@
 #include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 #include "study/variables.h"
 
 #include <QApplication>
@@ -68,6 +69,19 @@ struct EditeurTest : ::testing::Test {
     {
         taper(e, touches);
         tab();
+    }
+
+    // Types the identification and the point of an action.
+    void identifier(const char *appl, const char *point, const char *x, const char *y,
+                    const char *z)
+    {
+        saisir(f()->localisation, QString::fromUtf8(appl));
+        saisir(f()->dequoi, QStringLiteral("bati"));
+        saisir(f()->surquoi, QStringLiteral("poutre"));
+        saisir(f()->pointr, QString::fromUtf8(point));
+        for (auto [e, t] : {std::pair{f()->Xpt, x}, std::pair{f()->Ypt, y}, std::pair{f()->Zpt, z}})
+            if (*t)
+                saisir(e, QString::fromUtf8(t));
     }
 
     QStringList textes() const { return scenario.textes(); }

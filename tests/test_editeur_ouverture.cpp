@@ -79,7 +79,7 @@ TEST_F(Ouverture, ChaqueChampEtSaCouleur)
     EXPECT_FALSE(saisie_modifiee);
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
     EXPECT_EQ(focus(), f()->localisation);
-    f()->grab().save(QStringLiteral("/tmp/editeur_modification.png"));
+    garder_photo(f()->grab().toImage(), QStringLiteral("editeur_modification.png"));
 }
 
 // A left click on an action's symbol opens the editor on it, from "memo".

@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Champs, Filtres, ::testing::Values(
     CasTouches{"dequoi", "abcdefghijkl", "\b", "abcdefghijkl", "Pas plus de 12 caractères !", ""},
     CasTouches{"surquoi", "abc", "\b", "ab", "", ""},
     CasTouches{"commentaire", "Un Commentaire", "\r", "un commentaire", "", "localisation"},
+    // only what the study file stores: Ω would come back as "?"
+    CasTouches{"dequoi", "", "ΩAB", "AB", "Ce caractère ne peut pas être enregistré !", ""},
+    CasTouches{"surquoi", "arbre", "→", "arbre", "Ce caractère ne peut pas être enregistré !", ""},
+    CasTouches{"commentaire", "", "œuvre à 5 € « ŒÿŠ »", "œuvre à 5 € « ŒÿŠ »", "", ""},
     // letters
     CasTouches{"localisation", "", "a", "A", "", ""},
     CasTouches{"localisation", "A", "b", "B", "", ""},
@@ -90,6 +94,19 @@ INSTANTIATE_TEST_SUITE_P(Champs, Filtres, ::testing::Values(
     CasTouches{"pointr", "", "c", "C", "", ""},
     CasTouches{"pointr", "C", "Z", "", "Lettre réservée !", ""},
     CasTouches{"pointr", "C", "\r", "C", "", "Xpt"}));
+
+// A character outside the basic plane comes as one key of two halves: refused
+// once, with its message.
+TEST_F(EditeurTest, CaractereHorsDuPlanDeBaseRefuse)
+{
+    ouvrir_nouvelle_action();
+    f()->focaliser(f()->commentaire);
+    simulation::touche(f()->commentaire, 0, Qt::NoModifier, QString::fromUtf8("😀"));
+    EXPECT_EQ(f()->commentaire->text(), QString());
+    EXPECT_EQ(textes(), QStringList{QStringLiteral("Ce caractère ne peut pas être enregistré !")});
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral(" Entrer un autre caractère "));
+}
 
 TEST_F(EditeurTest, CommentaireDeQuatreVingtsCaracteres)
 {

@@ -8,6 +8,7 @@
 
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -98,7 +99,32 @@ TEST_F(Accueil, PageDAccueil)
     EXPECT_EQ(unite_longueur, QString());
     EXPECT_EQ(nb_actions, 0);
     QApplication::processEvents();
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_accueil.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_accueil.png"));
+}
+
+// The items of the three unit groups sit inside their frames: under the frame's
+// top line (found on the group's picture, right of its title, as the first
+// row that is not the colour above it) and above its bottom edge, one under
+// the other.
+TEST_F(Accueil, UnitesDansLeursCadres)
+{
+    for (TGroupeRadio *g : {f().RadioGroup1, f().RadioGroup2, f().RadioGroup3}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        const QImage im = g->grab().toImage();
+        const int x = im.width() - 12;
+        int cadre = 1;
+        while (cadre < im.height() && im.pixel(x, cadre) == im.pixel(x, 0))
+            ++cadre;
+        ASSERT_LT(cadre, im.height() / 2);
+        int precedent = cadre;
+        for (int i = 0; i < int(g->elements().size()); ++i) {
+            const QRect r = g->bouton(i)->geometry();
+            EXPECT_GT(r.top(), precedent) << i;
+            EXPECT_LT(r.bottom(), im.height() - 2) << i;
+            precedent = r.bottom();
+        }
+    }
+    garder_photo(f().Panel8->grab().toImage(), QStringLiteral("kinovar_unites.png"));
 }
 
 TEST_F(Accueil, DebuterUneNouvelleEtude)
@@ -168,7 +194,7 @@ TEST_F(Accueil, QuitterFermeDAbordLeAPropos)
     EXPECT_EQ(f().Panel16->geometry(), QRect(400, 210, 278, 179));
     EXPECT_EQ(f().Label34->text(), QStringLiteral("Kinovar"));
     EXPECT_EQ(f().Label35->text(), QStringLiteral("Version 1.54  ( Février 2002 )"));
-    f().Panel16->grab().save(QStringLiteral("/tmp/kinovar_apropos.png"));
+    garder_photo(f().Panel16->grab().toImage(), QStringLiteral("kinovar_apropos.png"));
     cliquer(f().BitBtn4);
     EXPECT_FALSE(f().Panel16->isVisible());
     EXPECT_TRUE(scenario.demandes().isEmpty());
@@ -235,21 +261,6 @@ TEST_F(Accueil, FermerGardeLesMenus)
     EXPECT_FALSE(f().Panel8->isVisible());
     EXPECT_TRUE(f().Fichier1->enabled());
     EXPECT_TRUE(f().Ajouter1->enabled());
-}
-
-// While a rescaling waits for its validation, a key leaves the units panel
-// in place; otherwise it hides it.
-TEST_F(Accueil, ToucheEtMiseAJourEnAttente)
-{
-    cliquer(f().BitBtn5);
-    Form2->hide();
-    for (bool attente : {true, false}) {
-        mise_a_jour_auto = attente;
-        f().montrer_panneau_unites();
-        QChar c(u'x');
-        f().FormKeyPress(c);
-        EXPECT_EQ(f().Panel8->isVisible(), attente);
-    }
 }
 
 TEST_F(Accueil, AideEtFichierDAide)

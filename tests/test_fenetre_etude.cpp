@@ -13,6 +13,8 @@
 
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/images_de_test.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QFile>
@@ -82,24 +84,25 @@ struct Etude : ::testing::Test {
     dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
     aide::TJournal aides;
 
-    // The program started, a new study begun from the welcome screen, then the
-    // file read as the open command reads it.
-    void ouvrir(const std::vector<ActionTest> &actions)
+    // The program started, then the file opened from the welcome screen's
+    // " Appeler un exercice mémorisé". The answers given are those of the
+    // questions the opening asks; what it asked after the file dialog stays
+    // recorded.
+    void ouvrir(const std::vector<ActionTest> &actions, std::initializer_list<TReponse> reponses = {})
     {
         ecrire_etude(QStringLiteral("etude.dat"), actions);
         kinovar_demarrer();
         QApplication::processEvents();
-        cliquer(Form1->BitBtn5);
-        Form2->hide();
-        ouverture_en_cours = true;
-        Form1->NouvelleEtude1Click();
-        ouverture_en_cours = false;
-        nom_fichier_etude = QStringLiteral("etude.dat");
-        ASSERT_EQ(lire_etude(nom_fichier_etude), lecture_reussie);
-        Form1->reformater_valeurs();
-        ecrire_memo();
-        Form1->afficher_etude();
+        scenario.choisir_fichier(QStringLiteral("etude.dat"));
+        for (TReponse r : reponses)
+            scenario.repondre(r);
+        cliquer(Form1->BitBtn6);
+        ASSERT_EQ(scenario.reponses_restantes(), 0);
+        ASSERT_EQ(nb_actions, int(actions.size()));
+        demandes_ouverture = scenario.demandes().mid(1);
+        scenario.vider();
     }
+    QList<dialogues::TDemande> demandes_ouverture;
     void ouvrir_trois() { ouvrir({trois_actions[0], trois_actions[1], trois_actions[2]}); }
     TForm1 &f() { return *Form1; }
 };
@@ -183,7 +186,7 @@ TEST_F(Etude, SixSymbolesPlacesAvecLeursHintsEtTags)
     QFile memo(QStringLiteral("memo"));
     EXPECT_EQ(memo.size(), 4 * taille_fiche_action);
     QApplication::processEvents();
-    f().grab().save(QStringLiteral("/tmp/kinovar_etude.png"));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_etude.png"));
 }
 
 TEST_F(Etude, UneSeuleAction)
@@ -240,12 +243,13 @@ TEST_F(Etude, KinovarNul)
     nulle.valeurs = {0, 0, 0, 0, 0, 0};
     ActionTest autre_nulle = nulle;
     autre_nulle.point = "E";
-    scenario.repondre(TReponse::non).repondre(TReponse::non);
-    ouvrir({nulle, trois_actions[2], autre_nulle});
+    ouvrir({nulle, trois_actions[2], autre_nulle}, {TReponse::non, TReponse::non});
     const QString question =
         QStringLiteral("Vous avez un kinovar nul dans votre configuration ! Voulez-vous le supprimer ?");
-    ASSERT_EQ(scenario.textes(), QStringList({question, question}));
-    const auto &d = scenario.demandes()[0];
+    ASSERT_EQ(demandes_ouverture.size(), 2);
+    EXPECT_EQ(demandes_ouverture[0].texte, question);
+    EXPECT_EQ(demandes_ouverture[1].texte, question);
+    const auto &d = demandes_ouverture[0];
     EXPECT_EQ(d.boutons, QList<TReponse>({TReponse::oui, TReponse::non}));
     EXPECT_EQ(d.position, QPoint(250, f().symboles_composantes[3]->y() + 100));
     EXPECT_EQ(action_choisie, 3);
@@ -410,17 +414,48 @@ TEST_F(Etude, SondesDesSymboles)
         const int xZ = gauche_dans_bande(im.copy(12, 0, 48, 52), 35 + asc + 1, 35 + asc + 3, bleu);
         EXPECT_GT(xX, 0);
         EXPECT_EQ(xX, xZ);
-        // No comma in the row of -1000.
+        // No comma in the row of -1000, whose minus sign is a dash of five
+        // pixels at mid-height (the digits have no such run there).
         EXPECT_EQ(gauche_dans_bande(im.copy(12, 0, 48, 52), 20 + asc + 1, 20 + asc + 2, bleu), -1);
+        EXPECT_GE(plus_longue_ligne(im, QRect(12, 20 + 5, 48, 3), bleu), 5);
         EXPECT_GT(compter(im, QRect(0, 41, 8, 11), bleu), 3);                     // C
         EXPECT_GT(compter(im, QRect(126 - 40 + 15, 37, 24, 15), bleu), 10);      // x,y,z and its arrows
         EXPECT_EQ(compter(im, im.rect(), rouge), 0);
-        im.scaled(im.size() * 6).save(QStringLiteral("/tmp/kinovar_symbole3.png"));
-        f().symboles_composantes[1]->rendu().scaled(QSize(96, 52) * 6).save(QStringLiteral("/tmp/kinovar_symbole1.png"));
-        f().symboles_bilan[2]->rendu().scaled(QSize(125, 30) * 6).save(QStringLiteral("/tmp/kinovar_bilan2.png"));
+        garder_photo(im.scaled(im.size() * 6), QStringLiteral("kinovar_symbole3.png"));
+        garder_photo(f().symboles_composantes[1]->rendu().scaled(QSize(96, 52) * 6), QStringLiteral("kinovar_symbole1.png"));
+        garder_photo(f().symboles_bilan[2]->rendu().scaled(QSize(125, 30) * 6), QStringLiteral("kinovar_bilan2.png"));
     }
     QApplication::processEvents();
-    f().grab().save(QStringLiteral("/tmp/kinovar_etude.png"));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_etude.png"));
+}
+
+// The solids of a compact symbol keep to the room their five pixels per
+// character give: the acting solid ends before the arrow, the receiving one
+// before the closing brace, whatever their letters.
+TEST_F(Etude, SolidesDansLeurPlace)
+{
+    ActionTest a = trois_actions[1], b = trois_actions[1], c = trois_actions[1];
+    a.de = "ROUE MOTRICE";
+    a.sur = "MEMBRURE";
+    b.point = c.point = "C";
+    b.de = "moteur";
+    b.sur = "wagon";
+    c.de = "A";
+    c.sur = "WWMM";
+    ouvrir({a, b, c});
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        Tkinovar1 *s = f().symboles_bilan[k];
+        const QImage im = s->rendu();
+        garder_photo(im.scaled(im.size() * 4), QStringLiteral("bilan_%1.png").arg(k));
+        const int n = int(nom_dequoi[k].size());
+        const int fleche = 10 + 29 + 5 * n;
+        const int accolade = 10 + s->width() - 20;
+        // Two free columns before the arrow and before the brace.
+        EXPECT_EQ(compter(im, QRect(fleche - 2, 0, 18, im.height()), bleu), 0);
+        EXPECT_EQ(compter(im, QRect(accolade - 2, 0, 5, im.height()), bleu), 0);
+        EXPECT_GT(compter(im, QRect(10 + 25, 0, 5 * n, im.height()), bleu), 5 * n);
+    }
 }
 
 // The moved action's symbol that was shown before the redisplay is laid out
@@ -681,5 +716,5 @@ TEST_F(Etude, PlusDeDixActions)
         EXPECT_LE(s->x() + s->width(), 800) << k;
     }
     QApplication::processEvents();
-    f().grab().save(QStringLiteral("/tmp/kinovar_dix.png"));
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_dix.png"));
 }

@@ -60,7 +60,7 @@ TEST_F(PFS, ChoixDuPointAvecUneActionALOrigine)
     EXPECT_EQ(Form1->Panel9->geometry(), QRect(400, 5, 132, 170));
     EXPECT_EQ(Form1->BitBtn2->pos(), QPoint(15, 130));
     EXPECT_EQ(Form1->Panel9->couleur(), clSilver);
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_choix.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_pfs_choix.png"));
     for (TElementMenu *m : menus_du_choix())
         EXPECT_FALSE(m->enabled()) << m->objectName().toStdString();
     EXPECT_TRUE(Form1->PFS->enabled());
@@ -104,10 +104,14 @@ TEST_F(PFS, EquationsEnA)
     EXPECT_EQ(pixels(40, y, clBlue), 0);
     EXPECT_GT(pixels(40 + 8 * 3, y, clBlue), 5);
     EXPECT_EQ(pixels(40 + 8 * 3, y, clFuchsia), 0);
-    // "-200": the minus sign and the digits blue.
+    // "-200": the minus sign and the digits blue; the minus signs a dash
+    // that reads as one (five pixels at mid-height), not a dot.
     for (int i = 7; i <= 10; ++i)
         EXPECT_GT(pixels(40 + 8 * i, y + 15, clBlue), 0) << i;
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_equations_A.png"));
+    const QRgb bleu = qcouleur(clBlue).rgb();
+    EXPECT_GE(plus_longue_ligne(Form1->Image1->image(), QRect(40 + 8 * 7, y + 15 + 5, 8, 3), bleu), 5);
+    EXPECT_GE(plus_longue_ligne(Form1->Image1->image(), QRect(40 + 8 * 6, y + 55 + 5, 8, 3), bleu), 5);
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_pfs_equations_A.png"));
 }
 
 TEST_F(PFS, EquationsEnB)
@@ -235,7 +239,7 @@ TEST_F(PFS, AutrePoint)
     taper_dans(Form1->ypc, QStringLiteral("50"));
     taper_dans(Form1->zpc, QStringLiteral("0"));
     Form1->focaliser(Form1->Panel4);
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_autre_point.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_pfs_autre_point.png"));
     // Another command has used the buffer since.
     saisie_x = saisie_y = saisie_z = 999;
     simulation::cliquer(Form1->BitBtn3);
@@ -250,6 +254,72 @@ TEST_F(PFS, AutrePoint)
     EXPECT_EQ(surface.caracteres(y + 15), QStringLiteral("YA + YB-200 = 0"));
     // About z at P: −(−50)·XA + 100·YB + 50·(−200).
     EXPECT_EQ(surface.caracteres(y + 55), QStringLiteral(" 50XA + 100YB-10000 = 0"));
+}
+
+// Another point given by OM 100, teta 30, phi 60 is at x = 100 sin 60 sin 30 =
+// 43,30127..., y = 100 cos 60 = 50, z = 100 sin 60 cos 30 = 75: the equations
+// are written there, not at the 43,3 its field shows.
+TEST_F(PFS, AutrePointALaPrecisionDeSaSaisie)
+{
+    trois_appuis();
+    ouvrir_pfs();
+    simulation::cliquer(Form1->RadioButton[4]);
+    valider_choix();
+    // Enter after each: the letter goes on to x, OM to teta, teta to phi.
+    taper_dans(Form1->nouveau_point2, QStringLiteral("P\r"));
+    simulation::cliquer(Form1->ompc);
+    simulation::taper(QStringLiteral("100\r30\r60\r"));
+    ASSERT_EQ(Form1->xpc->text(), QStringLiteral("43,3"));
+    simulation::cliquer(Form1->BitBtn3);
+    ASSERT_FALSE(mode_autre_point);
+    const long double d = 3.14159265358979323846264338327950288L / 180;
+    EXPECT_NEAR(double(x_point_choisi), double(100 * std::sin(60 * d) * std::sin(30 * d)), 1e-12);
+    EXPECT_NEAR(double(y_point_choisi), 50, 1e-12);
+    EXPECT_NEAR(double(z_point_choisi), 75, 1e-12);
+    EXPECT_NE(double(x_point_choisi), 43.3);
+}
+
+// "Valider" of another point clicked while the letter field has the focus
+// acts at the first click: with the point complete, the equations are
+// written; with the letter alone, or no letter at all, the entry says it is
+// incomplete.
+TEST_F(PFS, ValiderDepuisLeChampDeLaLettre)
+{
+    trois_appuis();
+    for (const char *cas : {"sans lettre", "lettre seule", "complet"}) {
+        SCOPED_TRACE(cas);
+        const bool complet = cas[0] == 'c', lettre = cas[0] != 's';
+        ouvrir_pfs();
+        simulation::cliquer(Form1->RadioButton[4]);
+        valider_choix();
+        ASSERT_TRUE(mode_autre_point);
+        ASSERT_EQ(Form1->controle_actif(), Form1->nouveau_point2);
+        if (lettre)
+            simulation::taper(QStringLiteral("P"));
+        if (complet) {
+            taper_dans(Form1->xpc, QStringLiteral("0"));
+            taper_dans(Form1->ypc, QStringLiteral("50"));
+            taper_dans(Form1->zpc, QStringLiteral("0"));
+            simulation::cliquer(Form1->nouveau_point2);
+        }
+        ASSERT_EQ(Form1->controle_actif(), Form1->nouveau_point2);
+        scenario->vider();
+        scenario->accepter_messages(true);
+        simulation::cliquer(Form1->BitBtn3);
+        scenario->accepter_messages(false);
+        if (complet) {
+            EXPECT_TRUE(scenario->demandes().isEmpty());
+            EXPECT_FALSE(mode_autre_point);
+            EXPECT_TRUE(Form1->Label33->legende().contains(QStringLiteral("au point P ( 0 , 50 , 0 ) est")));
+        } else {
+            EXPECT_EQ(scenario->textes(),
+                      QStringList({"Le point ainsi que ses coordonnées x,y et z doivent être précisés"}));
+            EXPECT_TRUE(mode_autre_point);
+            simulation::cliquer(Form1->xpc);
+            simulation::echap();
+            ASSERT_FALSE(mode_autre_point);
+        }
+    }
 }
 
 struct CasIncomplet {
@@ -362,7 +432,7 @@ TEST_F(PFS, BlocDesRelations)
     EXPECT_GT(pixels(72 + 8 * 2, r, clRed), 5);
     EXPECT_EQ(pixels(72 + 8 * 2, r, clBlue), 0);
     EXPECT_GT(pixels(72, r, clBlue), 3);
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_pfs_relations.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_pfs_relations.png"));
 }
 
 // " Application du P.F.S " during a change of reduction point: the change is

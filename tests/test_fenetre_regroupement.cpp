@@ -36,6 +36,16 @@ protected:
         EXPECT_EQ(t, textes);
     }
     void regrouper() { ASSERT_TRUE(Form1->Regrouper1->cliquer()); }
+    // The letter and the coordinates of "autre point ?", typed in its fields.
+    static void taper_point(const char *lettre, const char *x, const char *y, const char *z)
+    {
+        simulation::cliquer(Form1->nouveau_point2);
+        simulation::taper(QString::fromLatin1(lettre));
+        for (const auto &[e, t] : {std::pair{Form1->xpc, x}, {Form1->ypc, y}, {Form1->zpc, z}}) {
+            simulation::cliquer(e);
+            simulation::taper(QString::fromLatin1(t));
+        }
+    }
 };
 
 } // namespace
@@ -52,7 +62,7 @@ TEST_F(Regroupement, EnPartieAuPointDUneAction)
     EXPECT_EQ(cases_montrees(), QStringList({"A sol --> poutre", "B cable --> poutre", "D moteur --> poutre",
                                              "Ensemble des actions *"}));
     EXPECT_TRUE(boutons_montres().isEmpty());
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_regroupement_actions.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_regroupement_actions.png"));
     // 20·3 + 110 high; 6·20 + 35 wide ("Ensemble des actions"), right edge at 790.
     EXPECT_EQ(Form1->Panel9->geometry(), QRect(635, 5, 155, 170));
     EXPECT_EQ(Form1->BitBtn2->pos(), QPoint(15, 130));
@@ -73,7 +83,7 @@ TEST_F(Regroupement, EnPartieAuPointDUneAction)
     EXPECT_EQ(boutons_montres(), QStringList({"A ( 0 , 0 , 0 ) *", "B ( 100 , 0 , 0 )", "C ( 200 , 0 , 0 )",
                                               "D ( 50 , 0 , 0 )", "autre point ?"}));
     EXPECT_EQ(Form1->Panel9->pos(), QPoint(530, 5));
-    Form1->grab().save(QStringLiteral("/tmp/kinovar_regroupement_point.png"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("kinovar_regroupement_point.png"));
     EXPECT_EQ(Form1->RadioButton[2]->width(), 6 * 17 + 5);
     EXPECT_FALSE(Form1->PFS->enabled());
 
@@ -108,6 +118,61 @@ TEST_F(Regroupement, EnPartieAuPointDUneAction)
         EXPECT_TRUE(m->enabled()) << m->objectName().toStdString();
 }
 
+// A and C regrouped at a point typed in, while B has six components "0": the
+// study is redrawn as the entry closes, but the question about B comes once
+// the regroup has run, so that it is A and C that are regrouped, not A and
+// the action that B's deletion would have moved into C's place. At P (10, 0,
+// 0): R = (0, 100 + 40, 0), about z −10·100 + 190·40 = 6600.
+TEST_F(Regroupement, LesActionsChoisiesAUnAutrePointMalgreUneActionNulle)
+{
+    scenario->repondre(TReponse::non);   // B is kept as the study is shown
+    etude({{"A", "0", "0", "0", "0", "100", "0", "0", "0", "0", {}, {}, "sol", "poutre"},
+           {"B", "100", "0", "0", "0", "0", "0", "0", "0", "0", {}, {}, "rien", "poutre"},
+           {"C", "200", "0", "0", "0", "40", "0", "0", "0", "0", {}, {}, "cable", "poutre"},
+           {"D", "50", "0", "0", "0", "-30", "0", "0", "0", "0", {}, {}, "moteur", "poutre"}});
+    regrouper();
+    simulation::cliquer(Form1->Box[5]);   // "Ensemble des actions" unchecked
+    simulation::cliquer(Form1->Box[1]);
+    simulation::cliquer(Form1->Box[3]);
+    valider_choix();
+    ASSERT_TRUE(mode_regroupement_point);
+    simulation::cliquer(Form1->RadioButton[5]);   // "autre point ?"
+    valider_choix();
+    ASSERT_TRUE(mode_autre_point);
+    taper_point("P", "10", "0", "0");
+    scenario->vider();
+    scenario->repondre(TReponse::oui).repondre(TReponse::non);
+    simulation::cliquer(Form1->BitBtn3);
+    EXPECT_EQ(scenario->textes(),
+              QStringList({"Vous avez un kinovar nul dans votre configuration ! Voulez-vous le supprimer ?",
+                           "Restituer les valeurs initiales ?"}));
+    ASSERT_EQ(nb_actions, 2);
+    EXPECT_EQ(nom_dequoi[1], QStringLiteral("moteur"));
+    EXPECT_EQ(nom_dequoi[2], QStringLiteral("sol/poutre+cable/poutre"));
+    attendre_composantes(2, {"0", "140", "0", "0", "0", "6600"});
+}
+
+// A point typed 12,345 at precision "0.1" shows 12,3; the regroup is at
+// 12,345 all the same.
+TEST_F(Regroupement, AutrePointALaPrecisionDeSaSaisie)
+{
+    quatre_actions();
+    ASSERT_TRUE(Form1->ch1->cliquer());
+    regrouper();
+    valider_choix();
+    simulation::cliquer(Form1->RadioButton[5]);
+    valider_choix();
+    taper_point("P", "12,345", "0", "0");
+    EXPECT_EQ(Form1->xpc->text(), QStringLiteral("12,3"));
+    scenario->repondre(TReponse::non);
+    simulation::cliquer(Form1->BitBtn3);
+    ASSERT_EQ(nb_actions, 2);
+    EXPECT_EQ(valeurs_action[2][grx], 12.345L);
+    // About z at P: (0 − 12,345)·100 + (100 − 12,345)·(−50) + 20 + (50 − 12,345)·(−30)
+    // = −1234,5 − 4382,75 + 20 − 1129,65 = −6726,9.
+    EXPECT_NEAR(double(valeurs_action[2][grN]), -6726.9, 1e-9);
+}
+
 // Every known action ("Ensemble des actions") at a point typed in: the sums
 // at P (10, 20, 0) are R = (0, 20, 0) and, about z, −10·100 + 90·(−50) + 20 +
 // 40·(−30) = −6680.
@@ -121,12 +186,7 @@ TEST_F(Regroupement, EnsembleEnUnAutrePoint)
     valider_choix();
     ASSERT_TRUE(mode_autre_point);
     EXPECT_TRUE(mode_regroupement_point);
-    simulation::cliquer(Form1->nouveau_point2);
-    simulation::taper(QStringLiteral("P"));
-    for (const auto &[e, t] : {std::pair{Form1->xpc, "10"}, {Form1->ypc, "20"}, {Form1->zpc, "0"}}) {
-        simulation::cliquer(e);
-        simulation::taper(QString::fromLatin1(t));
-    }
+    taper_point("P", "10", "20", "0");
     scenario->repondre(TReponse::non);
     simulation::cliquer(Form1->BitBtn3);
     EXPECT_EQ(scenario->textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});

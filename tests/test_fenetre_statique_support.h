@@ -10,6 +10,8 @@
 #include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/images_de_test.h"
+#include "tests/support/test_main.h"
 
 #include <memory>
 

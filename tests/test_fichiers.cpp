@@ -2,6 +2,7 @@
 // names, write then read, the refusal of damaged files, and the single-action
 // writers. Offsets and bytes come from the record table worked out by hand.
 #include "study/fichiers.h"
+#include "study/ouverture.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <sys/stat.h>
 
 // Texts shown readably in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -38,7 +40,7 @@ TInconnuesComposante *drapeaux[6] = {&inconnue_X, &inconnue_Y, &inconnue_Z,
                                      &inconnue_L, &inconnue_M, &inconnue_N};
 
 // Action number s, all different, with accents, œ and €, unknowns named by
-// their letter and awkward values (denormal, minus zero, the extremes).
+// their letter and awkward values (denormal, minus zero, the largest allowed).
 void remplir_action(int s)
 {
     const QString point = QString(QChar(u'A' + s));
@@ -63,6 +65,14 @@ void remplir_action(int s)
         (*d)[s] = false;   // the writers take the flags from the texts
 }
 
+// A study file read and put in the tables, as the open command does.
+ResultatLecture lire(const QString &nom)
+{
+    const EtudeLue e = lire_fichier_etude(nom);
+    charger_etude_lue(e);
+    return e.resultat;
+}
+
 void remplir_etude(int n)
 {
     for (int s = 1; s <= n; ++s)
@@ -70,7 +80,7 @@ void remplir_etude(int n)
     valeurs_action[1][grx] = LDBL_TRUE_MIN;
     if (n >= 2)
         valeurs_action[2][grY] = -0.0L;
-    valeurs_action[n][grN] = -LDBL_MAX;
+    valeurs_action[n][grN] = -valeur_maxi_etude;   // the largest a study file may hold
     valeurs_action[n][grPhiM] = 5e-7L;
     nb_actions = std::uint8_t(n);
 }
@@ -139,7 +149,7 @@ TEST_F(Fichiers, EtudeVideEstLEnteteSeul)
         EXPECT_EQ(en_hex(contenu(c.fichier)), en_hex(entete_attendu())) << c.fichier.toStdString();
     }
     nb_actions = 5;
-    ASSERT_EQ(lire_etude(QStringLiteral("essai.dat")), lecture_reussie);
+    ASSERT_EQ(lire(QStringLiteral("essai.dat")), lecture_reussie);
     EXPECT_EQ(nb_actions, 0);
     EXPECT_EQ(lettre_localisation[0], QStringLiteral("."));
     EXPECT_EQ(lettre_point_reduction[0], QStringLiteral("."));
@@ -270,7 +280,7 @@ TEST_F(Fichiers, EcrireEtRelireRendTout)
         textes_action[s][grInutilisee] = QStringLiteral("libre");
     }
     nb_actions = 3;
-    ASSERT_EQ(lire_etude(nom), lecture_reussie);
+    ASSERT_EQ(lire(nom), lecture_reussie);
 
     EXPECT_EQ(nb_actions, nb_actions_maxi);
     EXPECT_EQ(lettre_localisation[0], QStringLiteral("."));
@@ -297,7 +307,7 @@ TEST_F(Fichiers, EcrireEtRelireRendTout)
     EXPECT_EQ(nom_dequoi[3], QString(40, QLatin1Char('d')));
     EXPECT_EQ(textes_action[4][grL], QStringLiteral("?"));
     EXPECT_EQ(valeurs_action[1][grx], LDBL_TRUE_MIN);
-    EXPECT_EQ(valeurs_action[10][grN], -LDBL_MAX);
+    EXPECT_EQ(valeurs_action[10][grN], -valeur_maxi_etude);
     EXPECT_EQ(valeurs_action[10][grPhiM], 5e-7L);
     // grInutilisee is not stored: the slot keeps its own, and so do slots 11, 12.
     EXPECT_EQ(textes_action[5][grInutilisee], QStringLiteral("libre"));
@@ -327,7 +337,7 @@ TEST_F(Fichiers, UnFichierPlusCourtNeChangeQueSesEmplacements)
     sauver_copie();
     remplir_etude(6);
     const Etude avant = Etude::actuelle();
-    ASSERT_EQ(lire_etude(QStringLiteral("sauver.dat")), lecture_reussie);
+    ASSERT_EQ(lire(QStringLiteral("sauver.dat")), lecture_reussie);
     EXPECT_EQ(nb_actions, 2);
     for (int s = 3; s < nb_emplacements; ++s) {
         EXPECT_EQ(nom_dequoi[s], avant.deq[s]);
@@ -379,22 +389,17 @@ const CasEndommage cas_endommages[] = {
 
 class FichiersEndommages : public Fichiers, public ::testing::WithParamInterface<CasEndommage> {};
 
-TEST_P(FichiersEndommages, LireEtudeRefuseSansRienChanger)
+// The codec refuses the damaged bytes whole; the open command's refusal of
+// such a file, with its message, is tested through the window.
+TEST_P(FichiersEndommages, DecodageRefuse)
 {
     remplir_etude(2);
-    QString nom = QStringLiteral("base");
-    enregistrer_etude(nom);
-    const QByteArray abime = GetParam().abimer(contenu(nom));
-    ecrire_octets(QStringLiteral("abime.dat"), abime);
-
-    remplir_etude(5);   // the study in memory, mirrored in "memo"
-    ecrire_memo();
+    const QByteArray abime = GetParam().abimer(encoder_etude());
+    remplir_etude(5);
     const Etude avant = Etude::actuelle();
-    const QByteArray memo = contenu(QStringLiteral("memo"));
-
-    EXPECT_EQ(lire_etude(QStringLiteral("abime.dat")), fichier_endommage);
+    std::vector<TFicheAction> fiches(1);
+    EXPECT_FALSE(decoder_etude(abime, fiches));
     EXPECT_TRUE(Etude::actuelle() == avant);
-    EXPECT_EQ(contenu(QStringLiteral("memo")), memo);
 }
 
 TEST_P(FichiersEndommages, LireMemoLeveSansRienChanger)
@@ -423,29 +428,28 @@ INSTANTIATE_TEST_SUITE_P(Refus, FichiersEndommages, ::testing::ValuesIn(cas_endo
                              return n;
                          });
 
-TEST_F(Fichiers, LireEtudeFichierIllisible)
+TEST_F(Fichiers, FichierIllisible)
 {
     remplir_etude(3);
     ecrire_memo();
     const Etude avant = Etude::actuelle();
     const QByteArray memo = contenu(QStringLiteral("memo"));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("dossier.dat")));
+    ASSERT_EQ(::mkfifo("tube.dat", 0600), 0);
     const struct {
         const char *nom;
-        int code;   // 0: any code
+        int code;
     } cas[] = {
         {"absent.dat", es_fichier_introuvable},
         {"nulle_part/absent.dat", es_chemin_introuvable},
-        {"dossier.dat", 0},   // a directory cannot be read as a file
+        {"dossier.dat", es_acces_refuse},   // not a regular file: refused at once
+        {"tube.dat", es_acces_refuse},      // a pipe nobody writes to, never waited for
+        {"/dev/zero", es_acces_refuse},     // a device, never read
     };
     for (const auto &c : cas) {
-        int code = 0;
-        EXPECT_EQ(lire_etude(QString::fromUtf8(c.nom), &code), fichier_illisible) << c.nom;
-        if (c.code) {
-            EXPECT_EQ(code, c.code) << c.nom;
-        } else {
-            EXPECT_NE(code, 0) << c.nom;
-        }
+        const EtudeLue e = lire_fichier_etude(QString::fromUtf8(c.nom));
+        EXPECT_EQ(e.resultat, fichier_illisible) << c.nom;
+        EXPECT_EQ(e.code, c.code) << c.nom;
         EXPECT_TRUE(Etude::actuelle() == avant) << c.nom;
         EXPECT_EQ(contenu(QStringLiteral("memo")), memo);
     }
@@ -457,7 +461,7 @@ TEST_F(Fichiers, OnzeFichesSontAcceptees)
     sauver_copie();
     EXPECT_EQ(contenu(QStringLiteral("sauver.dat")).size(), 11 * taille_fiche_action);
     nb_actions = 0;
-    EXPECT_EQ(lire_etude(QStringLiteral("sauver.dat")), lecture_reussie);
+    EXPECT_EQ(lire(QStringLiteral("sauver.dat")), lecture_reussie);
     EXPECT_EQ(nb_actions, nb_actions_maxi);
 }
 

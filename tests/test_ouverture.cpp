@@ -1,5 +1,6 @@
 // Opening a study file: read and decoded whole before anything changes, then
-// put in the tables; the default extension of the dialogs; the messages.
+// put in the tables; the default extension of the dialogs; the messages. The
+// refused files are tested at the codec and through the window.
 #include "study/fichiers.h"
 #include "study/ouverture.h"
 #include "study/variables.h"
@@ -52,34 +53,6 @@ TEST(Ouverture, LectureEntiereEtChargement)
     EXPECT_EQ(valeurs_action[2][grx], 200);
     EXPECT_TRUE(inconnue_Y[2]);
     EXPECT_EQ(textes_action[5][grx], QLatin1String("garde"));   // beyond the records
-}
-
-TEST(Ouverture, FichiersRefuses)
-{
-    const QByteArray bon = etude_de_deux_actions();
-    QByteArray longueur_fausse = bon;
-    longueur_fausse[taille_fiche_action + 2] = char(41);   // dequoi holds at most 40
-    QByteArray douze;
-    for (int i = 0; i < 4; ++i)
-        douze += bon;   // 12 records
-    const std::pair<const char *, QByteArray> cas[] = {
-        {"vide.dat", QByteArray()},
-        {"partiel.dat", bon.left(bon.size() - 1)},
-        {"douze.dat", douze},
-        {"longueur.dat", longueur_fausse},
-    };
-    for (const auto &[nom, octets] : cas) {
-        ecrire(QLatin1String(nom), octets);
-        const EtudeLue e = lire_fichier_etude(QLatin1String(nom));
-        EXPECT_EQ(e.resultat, fichier_endommage) << nom;
-        EXPECT_TRUE(e.fiches.empty()) << nom;
-        nb_actions = 4;
-        charger_etude_lue(e);
-        EXPECT_EQ(nb_actions, 4) << nom;
-    }
-    const EtudeLue absent = lire_fichier_etude(QStringLiteral("absent.dat"));
-    EXPECT_EQ(absent.resultat, fichier_illisible);
-    EXPECT_EQ(absent.code, es_fichier_introuvable);
 }
 
 TEST(Ouverture, ExtensionParDefautEtMessages)

@@ -2,6 +2,7 @@
 // and a picture of a sample window.
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/test_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,6 +121,29 @@ TEST_F(Controles, PasDInfobulleQt)
     QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), p->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(p, &e);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// A control that shows its own hint: its hint as a tooltip, and only its own.
+TEST_F(Controles, InfobulleDUnControleQuiMontreSaBulle)
+{
+    auto *p = new TPanel(f.client());
+    auto *i = new TImage(p);
+    p->resize(50, 50);
+    i->resize(20, 20);
+    p->set_bulle("bulle du panneau");
+    i->set_bulle("bulle de l'image");
+    i->set_montre_bulle(true);
+    f.montrer();
+    QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), i->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(i, &e);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "bulle de l'image");
+    // The panel under it keeps its hint for the window's own bubble.
+    QToolTip::showText(QPoint(0, 0), "rien", p);
+    QHelpEvent e2(QEvent::ToolTip, QPoint(30, 30), p->mapToGlobal(QPoint(30, 30)));
+    QApplication::sendEvent(p, &e2);
+    EXPECT_EQ(QToolTip::text(), "rien");
+    QToolTip::hideText();
 }
 
 TEST_F(Controles, SourisSurPanneauxEtImages)
@@ -341,8 +365,9 @@ TEST_F(Controles, ImageDUneFenetreExemple)
     box->setChecked(true);
     f.montrer();
     f.focaliser(e);
-    const QString chemin = "/tmp/plateforme_exemple.png";
-    EXPECT_TRUE(f.grab().save(chemin));
+    const QImage image = f.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    garder_photo(image, QStringLiteral("plateforme_exemple.png"));
 }
 
 } // namespace

@@ -177,6 +177,45 @@ TEST_F(Fenetre, SupprDansKeyDown)
     EXPECT_EQ(a->text(), "23");
 }
 
+// A key is known by what it is: a character whose code is the number of a
+// named key ("." and Delete, "-" and Insert, "(" and the down arrow...) comes
+// to KeyDown under a number of its own, and goes into the field.
+TEST_F(Fenetre, UnCaractereNEstPasUneToucheNommee)
+{
+    const QList<int> nommees = {VK_BACK, VK_TAB, VK_RETURN, VK_ESCAPE, VK_PRIOR, VK_NEXT, VK_END, VK_HOME,
+                                VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT, VK_DELETE, VK_F1, VK_F12};
+    QList<int> vus;
+    a->OnKeyDown = [&](int &k, Qt::KeyboardModifiers) { vus << k; };
+    for (const QChar c : QStringLiteral("!\"#$%&'(-.{p\u00e9")) {
+        SCOPED_TRACE(QString(c).toStdString());
+        vus.clear();
+        a->setText(QString());
+        taper(QString(c));
+        ASSERT_EQ(vus.size(), 1);
+        EXPECT_FALSE(nommees.contains(vus[0])) << vus[0];
+        EXPECT_NE(vus[0], 0);
+        EXPECT_EQ(a->text(), QString(c));
+    }
+    vus.clear();
+    a->setText(QString());
+    touche(Qt::Key_Period, Qt::KeypadModifier, QStringLiteral("."));
+    ASSERT_EQ(vus.size(), 1);
+    EXPECT_FALSE(nommees.contains(vus[0])) << vus[0];
+    EXPECT_EQ(a->text(), QStringLiteral("."));
+    // The named keys keep their numbers (Tab and F1 go to the focus and the help).
+    const struct {
+        int cle;
+        int vk;
+    } cas[] = {{Qt::Key_Delete, VK_DELETE}, {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Return, VK_RETURN},
+               {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Left, VK_LEFT}, {Qt::Key_Up, VK_UP}, {Qt::Key_Right, VK_RIGHT},
+               {Qt::Key_Down, VK_DOWN}, {Qt::Key_Insert, VK_INSERT}};
+    for (const auto &c : cas) {
+        vus.clear();
+        touche(c.cle);
+        EXPECT_EQ(vus, QList<int>({c.vk})) << c.cle;
+    }
+}
+
 TEST_F(Fenetre, LimiteSurLaFrappeSeulement)
 {
     a->set_limite(3);

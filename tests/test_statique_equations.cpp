@@ -144,6 +144,42 @@ TEST_F(Equations, FormesDesLignes)
     }
 }
 
+// A sum or a lever arm beyond the largest number is never shown as a number:
+// the line says that the values are too large.
+TEST_F(Equations, SommesHorsLimites)
+{
+    const QString hors_limites = QStringLiteral("Valeurs trop grandes pour écrire cette équation");
+    const auto a = [](QString p, QString x, QString y, QString X, QString Z, QString L) {
+        return ActionTest{p, x, y, "0", X, "0", Z, L, "0", "0"};
+    };
+    const struct {
+        const char *nom;
+        std::vector<ActionTest> actions;
+        Extended y_point;
+        int ligne;
+    } cas[] = {
+        {"somme de X", {a("A", "0", "0", "XA", "0", "0"), a("B", "0", "0", "9E+4931", "0", "0"),
+                        a("C", "0", "0", "9E+4931", "0", "0")}, 0, 0},
+        {"somme seule de X", {a("B", "0", "0", "9E+4931", "0", "0"), a("C", "0", "0", "9E+4931", "0", "0")}, 0, 0},
+        {"bras de levier", {a("A", "0", "0", "0", "0", "LA"), a("B", "0", "9E+4931", "0", "ZB", "0")}, -9e4931L, 3},
+        {"somme des moments", {a("A", "0", "0", "0", "0", "LA"), a("B", "0", "9E+4931", "0", "9E+4931", "0")}, 0, 3},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        int k = 0;
+        for (const ActionTest &act : c.actions) {
+            poser_action(++k, act);
+            for (int g = 0; g < nb_grandeurs; ++g)   // beyond a double: the value itself
+                if (textes_action[k][g] == QLatin1String("9E+4931"))
+                    valeurs_action[k][g] = 9e4931L;
+        }
+        nb_actions = std::uint8_t(k);
+        const LignesEquations l = lignes_au_point(0, c.y_point, 0);
+        EXPECT_EQ(l[c.ligne].texte, hors_limites);
+        EXPECT_FALSE(l[c.ligne].somme_seule);
+    }
+}
+
 // A known sum alone carries the remark. The findings of the checks start 30
 // pixels under the row of the moment about x, whose room is always taken.
 TEST_F(Equations, RemarqueEtConstats)

@@ -226,8 +226,8 @@ TEST_F(Unites, FinDeGammeNeChangeRien)
               texte_fin_de_gamme(genre_force, vers_unite_plus_petite));
 }
 
-// The largest long double is about 1,19E+4932: a step that would go beyond
-// it is refused, whatever quantity of either range it would reach.
+// A study file holds no value beyond 1E+100: a step that would go beyond it
+// is refused, whatever quantity of either range it would reach.
 TEST_F(Unites, DebordementRefuse)
 {
     struct Cas {
@@ -240,13 +240,14 @@ TEST_F(Unites, DebordementRefuse)
         bool possible;
     };
     const Cas cas[] = {
-        {genre_longueur, 2, vers_unite_plus_petite, gry, "1", 1e4931L, false},     // x 100
-        {genre_longueur, 1, vers_unite_plus_petite, gry, "1", 1e4931L, true},      // x 10: 1E+4932
-        {genre_longueur, 1, vers_unite_plus_petite, grNormeM, "", 1e4932L, false}, // a norm not given too
-        {genre_longueur, 0, vers_unite_plus_grande, gry, "1", 1e4932L, true},      // a division
-        {genre_force, 2, vers_unite_plus_petite, grL, "1", 1e4931L, false},        // the moment follows forces
-        {genre_force, 2, vers_unite_plus_petite, grX, "XB", 1e4931L, true},        // an unknown is not scaled
-        {genre_force, 2, vers_unite_plus_petite, gry, "1", 1e4931L, true},         // a length
+        {genre_longueur, 2, vers_unite_plus_petite, gry, "1", 1e99L, false},     // x 100
+        {genre_longueur, 1, vers_unite_plus_petite, gry, "1", 1e99L, true},      // x 10: 1E+100
+        {genre_longueur, 1, vers_unite_plus_petite, gry, "1", 2e99L, false},     // x 10: 2E+100
+        {genre_longueur, 1, vers_unite_plus_petite, grNormeM, "", 1e100L, false},// a norm not given too
+        {genre_longueur, 0, vers_unite_plus_grande, gry, "1", 1e100L, true},     // a division
+        {genre_force, 2, vers_unite_plus_petite, grL, "1", 1e99L, false},        // the moment follows forces
+        {genre_force, 2, vers_unite_plus_petite, grX, "XB", 1e99L, true},        // an unknown is not scaled
+        {genre_force, 2, vers_unite_plus_petite, gry, "1", 1e99L, true},         // a length
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(testing::Message() << c.genre << " " << c.g);
@@ -354,7 +355,8 @@ TEST_F(Unites, ActionDeplacee)
     EXPECT_EQ(valeurs_action[t][grL], 7);   // the moment comes from the move itself
 }
 
-// Every text at each precision: 12,345 and the Part's own examples.
+// Every text at each precision, worked out by hand from the number display's
+// rule: 12,345 reads 12,3 at "0.1" and 12,35 at "0.01", -0,123 reads -0,12.
 TEST_F(Unites, ReformaterAChaquePrecision)
 {
     struct Cas {

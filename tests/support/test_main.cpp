@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstring>
@@ -9,6 +10,14 @@
 static QString g_dossier;
 
 QString dossier_de_test() { return g_dossier; }
+
+void garder_photo(const QImage &image, const QString &nom)
+{
+    image.save(QDir(g_dossier).filePath(nom));
+    const QString garde = qEnvironmentVariable("KINOVAR_PHOTOS");
+    if (!garde.isEmpty())
+        image.save(QDir(garde).filePath(nom));
+}
 
 int main(int argc, char **argv)
 {

@@ -1,0 +1,64 @@
+// The rules that every routine of the solver follows: how a solved component
+// is recorded (solver array, unknown flag, study tables, display text), what
+// follows a solving step ("memo", the solver arrays, the counts), how a
+// diagnostic line is drawn under the symbols, and the zero tests of residuals
+// and of the sines and cosines of the given angles.
+#pragma once
+
+#include "statics/outils.h"
+#include "statics/surface.h"
+#include "study/variables.h"
+
+#include <initializer_list>
+
+// Where the diagnostic lines go during a resolution (none: they are dropped).
+void definir_surface_solveur(SurfaceTexte *surface);
+SurfaceTexte *surface_solveur();
+// The surface given for the time of a scope, the previous one back after it.
+class SurfaceSolveurPour {
+public:
+    explicit SurfaceSolveurPour(SurfaceTexte &surface);
+    ~SurfaceSolveurPour();
+    SurfaceSolveurPour(const SurfaceSolveurPour &) = delete;
+    SurfaceSolveurPour &operator=(const SurfaceSolveurPour &) = delete;
+
+private:
+    SurfaceTexte *precedente_;
+};
+
+// The solver array, the unknown flags and the unknown count of a component
+// X..N (grX..grN).
+TTableauCalcul &tableau_composante(TGrandeur g);
+TInconnuesComposante &inconnue_composante(TGrandeur g);
+int &nb_inconnues_composante(TGrandeur g);
+
+// A value may be recorded as component g of action k: k is one of actions
+// 1..nb_actions, the component is still unknown there, and v is a finite
+// number. A step that records several components tests them all first, so
+// that it records all of them or none.
+bool valeur_enregistrable(int k, TGrandeur g, Extended v);
+
+// Records v as component g of action k: the solver array, the unknown flag
+// lowered, valeurs_action, and the text as the display shows v (at most 40
+// characters). Refused, and nothing changed, when valeur_enregistrable is
+// false; true when recorded.
+bool enregistrer_composante(int k, TGrandeur g, Extended v);
+
+// What follows the components of one solving step: completer_par_angles for
+// each action given (in that order), then "memo" rewritten, the solver arrays
+// reloaded and the unknowns counted again.
+void terminer_etape(std::initializer_list<int> actions_resultante);
+// The end of a step that solved no resultant component.
+void terminer_etape();
+
+// A diagnostic line: texte_y moves down 15 pixels and the text is drawn in
+// black at (texte_x, texte_y).
+void ligne_diagnostic(const QString &texte);
+// A failure line: echec_solveur raised, then the line.
+void signaler_echec(const QString &texte);
+
+// A residual counts as 0 when 100·r rounds to 0, halves to even: |100·r| is at
+// most 0,5. Never for a huge value or for a value that is not a number.
+bool residu_nul(Extended r);
+// Whether a sine or cosine of a given angle can be divided by, and the angle in
+// radians: angle_utilisable and radians (statics/outils.h).

@@ -1,0 +1,280 @@
+#include "solver/systemes_equilibre.h"
+
+#include "solver/completion_angles.h"
+#include "solver/regles_communes.h"
+#include "solver/systemes_lineaires.h"
+#include "statics/inconnues.h"
+
+#include <algorithm>
+#include <cmath>
+
+EquationEquilibre somme_axe(TGrandeur g)
+{
+    return g == grX ? somme_X : g == grY ? somme_Y : somme_Z;
+}
+
+Extended bras_de_levier(EquationEquilibre e, int k, TGrandeur g)
+{
+    const Extended x = tab_x[k], y = tab_y[k], z = tab_z[k];
+    switch (e) {
+    case somme_X: return g == grX ? 1 : 0;
+    case somme_Y: return g == grY ? 1 : 0;
+    case somme_Z: return g == grZ ? 1 : 0;
+    case moment_x: return g == grL ? 1 : g == grZ ? y : g == grY ? -z : 0;
+    case moment_y: return g == grM ? 1 : g == grX ? z : g == grZ ? -x : 0;
+    case moment_z: return g == grN ? 1 : g == grY ? x : g == grX ? -y : 0;
+    }
+    return 0;
+}
+
+Extended somme_connue(EquationEquilibre e)
+{
+    Extended s = 0;
+    const int n = nombre_actions_etude();
+    for (int k = 1; k <= n; ++k)
+        for (int c = grX; c <= grN; ++c) {
+            const TGrandeur g = TGrandeur(c);
+            if (!inconnue_composante(g)[k])
+                s += bras_de_levier(e, k, g) * tableau_composante(g)[k];
+        }
+    return s;
+}
+
+Extended coefficient(EquationEquilibre e, const Inconnue &u)
+{
+    Extended c = bras_de_levier(e, u.action, u.composante);
+    for (const Lien &l : u.liens)
+        c += l.facteur * bras_de_levier(e, u.action, l.composante);
+    return c;
+}
+
+void remettre_a_zero(const Inconnues &inconnues)
+{
+    for (const Inconnue &u : inconnues) {
+        tableau_composante(u.composante)[u.action] = 0;
+        for (const Lien &l : u.liens)
+            tableau_composante(l.composante)[u.action] = 0;
+    }
+}
+
+namespace {
+
+void appeler_systeme(int n)
+{
+    switch (n) {
+    case 2: resoudre_systeme_2(); break;
+    case 3: resoudre_systeme_3(); break;
+    case 4: resoudre_systeme_4(); break;
+    case 6: resoudre_systeme_6(); break;
+    case 9: resoudre_systeme_9(); break;
+    default: solution[n + 1] = 1.0; break;
+    }
+}
+
+bool valeurs_enregistrables(const Inconnues &inconnues, const std::vector<Extended> &v)
+{
+    for (std::size_t j = 0; j < inconnues.size(); ++j) {
+        const Inconnue &u = inconnues[j];
+        if (!valeur_enregistrable(u.action, u.composante, v[j]))
+            return false;
+        for (const Lien &l : u.liens)
+            if (!valeur_enregistrable(u.action, l.composante, l.facteur * v[j]))
+                return false;
+    }
+    return true;
+}
+
+using Matrice = std::vector<std::vector<Extended>>;
+
+Matrice matrice(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
+{
+    Matrice a;
+    for (EquationEquilibre e : equations_du_systeme) {
+        std::vector<Extended> ligne;
+        for (const Inconnue &u : inconnues)
+            ligne.push_back(coefficient(e, u));
+        a.push_back(ligne);
+    }
+    return a;
+}
+
+// How independent the equations of a square system are, whatever the units:
+// each row, then each column, scaled to length 1, an elimination with full
+// pivoting, and its smallest pivot over its largest. 0 when they depend on
+// one another; rounding leaves far less than the threshold then.
+constexpr Extended independance_minimale = 1e-10L;
+
+Extended independance(Matrice a)
+{
+    const std::size_t n = a.size();
+    auto normer = [&](bool lignes) {
+        for (std::size_t i = 0; i < n; ++i) {
+            Extended l = 0;
+            for (std::size_t j = 0; j < n; ++j)
+                l += lignes ? a[i][j] * a[i][j] : a[j][i] * a[j][i];
+            if (l == 0)
+                return false;
+            for (std::size_t j = 0; j < n; ++j)
+                (lignes ? a[i][j] : a[j][i]) /= std::sqrt(l);
+        }
+        return true;
+    };
+    if (!normer(true) || !normer(false))
+        return 0;
+    Extended premier = 0, dernier = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t pi = k, pj = k;
+        for (std::size_t i = k; i < n; ++i)
+            for (std::size_t j = k; j < n; ++j)
+                if (std::fabs(a[i][j]) > std::fabs(a[pi][pj])) {
+                    pi = i;
+                    pj = j;
+                }
+        std::swap(a[pi], a[k]);
+        for (auto &ligne : a)
+            std::swap(ligne[pj], ligne[k]);
+        const Extended pivot = a[k][k];
+        if (pivot == 0)
+            return 0;
+        if (k == 0)
+            premier = std::fabs(pivot);
+        dernier = std::fabs(pivot);
+        for (std::size_t i = k + 1; i < n; ++i) {
+            const Extended f = a[i][k] / pivot;
+            for (std::size_t j = k; j < n; ++j)
+                a[i][j] -= f * a[k][j];
+        }
+    }
+    return dernier / premier;
+}
+
+} // namespace
+
+bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
+{
+    const int n = int(inconnues.size());
+    // A system whose equations depend on one another leaves its unknowns
+    // free: the elimination in double may still find a pivot made of
+    // rounding, and would give one of its solutions as the solution.
+    if (independance(matrice(equations_du_systeme, inconnues)) < independance_minimale) {
+        remettre_a_zero(inconnues);
+        return false;
+    }
+    for (int i = 1; i <= n; ++i) {
+        const EquationEquilibre e = equations_du_systeme[std::size_t(i - 1)];
+        const double b = double(-somme_connue(e));
+        for (int j = 1; j <= n; ++j) {
+            const double a = double(coefficient(e, inconnues[std::size_t(j - 1)]));
+            equations[std::size_t(n == 2 ? (i - 1) * 3 + j : (i - 1) * n + j)] = a;
+        }
+        equations[std::size_t(n == 2 ? (i - 1) * 3 + 3 : n * n + i)] = b;
+    }
+    appeler_systeme(n);
+    std::vector<Extended> v(inconnues.size());
+    for (int j = 1; j <= n; ++j)
+        v[std::size_t(j - 1)] = solution[std::size_t(j)];
+    const bool resolu = solution[std::size_t(n + 1)] == 0.0 && solution[std::size_t(n + 2)] == 0.0
+                        && valeurs_enregistrables(inconnues, v);
+    if (!resolu) {
+        remettre_a_zero(inconnues);
+        return false;
+    }
+    for (std::size_t j = 0; j < inconnues.size(); ++j) {
+        const Inconnue &u = inconnues[j];
+        tableau_composante(u.composante)[u.action] = v[j];
+        for (const Lien &l : u.liens)
+            tableau_composante(l.composante)[u.action] = l.facteur * v[j];
+    }
+    return true;
+}
+
+bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_systeme,
+                           const Inconnues &inconnues)
+{
+    const std::size_t m = equations_du_systeme.size(), n = inconnues.size();
+    // Every choice of n equations among m, by a mask: the most independent.
+    std::vector<EquationEquilibre> meilleur;
+    Extended meilleure_independance = 0;
+    for (unsigned masque = 0; masque < (1u << m); ++masque) {
+        std::vector<EquationEquilibre> choix;
+        for (std::size_t i = 0; i < m; ++i)
+            if (masque & (1u << i))
+                choix.push_back(equations_du_systeme[i]);
+        if (choix.size() != n)
+            continue;
+        const Extended independance_choix = independance(matrice(choix, inconnues));
+        if (independance_choix > meilleure_independance) {
+            meilleure_independance = independance_choix;
+            meilleur = choix;
+        }
+    }
+    if (meilleur.empty() || !resoudre(meilleur, inconnues)) {
+        remettre_a_zero(inconnues);
+        return false;
+    }
+    for (EquationEquilibre e : equations_du_systeme) {
+        if (std::find(meilleur.begin(), meilleur.end(), e) != meilleur.end())
+            continue;
+        Extended r = somme_connue(e);
+        for (const Inconnue &u : inconnues)
+            r += coefficient(e, u) * tableau_composante(u.composante)[u.action];
+        if (!residu_nul(r)) {
+            remettre_a_zero(inconnues);
+            return false;
+        }
+    }
+    return true;
+}
+
+void enregistrer(const Inconnues &inconnues, std::initializer_list<int> actions_a_completer)
+{
+    for (const Inconnue &u : inconnues) {
+        enregistrer_composante(u.action, u.composante, tableau_composante(u.composante)[u.action]);
+        for (const Lien &l : u.liens)
+            enregistrer_composante(u.action, l.composante, tableau_composante(l.composante)[u.action]);
+    }
+    for (int k : actions_a_completer)
+        completer_par_angles(k);
+    terminer_etape();
+}
+
+void remplir_liste(TListeActions &liste, TGrandeur g)
+{
+    const int n = nombre_actions_etude();
+    for (int k = 1; k <= n; ++k)
+        liste[std::size_t(k)] = inconnue_composante(g)[k] ? k : 0;
+}
+
+int prendre(TListeActions &liste)
+{
+    const int n = nombre_actions_etude();
+    for (int k = 1; k <= n; ++k)
+        if (liste[std::size_t(k)] != 0) {
+            const int a = liste[std::size_t(k)];
+            liste[std::size_t(k)] = 0;
+            return a;
+        }
+    return 0;
+}
+
+std::vector<int> actions_inconnues(TGrandeur g)
+{
+    std::vector<int> a;
+    const int n = nombre_actions_etude();
+    for (int k = 1; k <= n; ++k)
+        if (inconnue_composante(g)[k])
+            a.push_back(k);
+    return a;
+}
+
+bool meme_plan(const TTableauCalcul &coordonnee, const TTableauCalcul &normale)
+{
+    Extended somme = 0;
+    bool plan = true;
+    const int n = nombre_actions_etude();
+    for (int k = 1; k <= n; ++k) {
+        somme += normale[std::size_t(k)];
+        plan = plan && coordonnee[std::size_t(k)] == coordonnee[2];
+    }
+    return somme == 0 && plan;
+}

@@ -1,0 +1,78 @@
+// The resolution's passes on the study tables, and the clean-up of the
+// results: values below tolerance, norms and angles of vectors now known.
+#include "test_solveur_support.h"
+
+#include "solver/resolution.h"
+
+namespace {
+
+using Resolution = EtudeSolveur;
+
+// Right after the start, one X unknown of a study in equilibrium: solved in
+// the first round; nothing is drawn.
+TEST_F(Resolution, UneInconnueSeule)
+{
+    etude({{"A", "0", "0", "0", "10", "0", "0", "0", "0", "0"},
+           {"B", "0", "0", "0", "XB", "0", "0", "0", "0", "0"}});
+    passes_de_resolution(surface);
+    EXPECT_EQ(valeurs_action[2][grX], -10);
+    EXPECT_EQ(nb_inconnues, 0);
+    EXPECT_TRUE(surface.traces.empty());
+    EXPECT_FALSE(resolution_impossible);
+    EXPECT_FALSE(echec_solveur);
+}
+
+// What an earlier P.F.S or resolution left in the two flags says nothing of
+// this study: a pair that cannot be found is no inconsistency.
+TEST_F(Resolution, DrapeauxDUneAutreEtude)
+{
+    etude({{"A", "0", "7", "25", "XA", "0", "0", "0", "0", "0"},
+           {"B", "4", "7", "25", "XB", "0", "0", "0", "0", "0"},
+           {"C", "10", "0", "0", "100", "0", "0", "0", "0", "0"}});
+    resolution_impossible = true;
+    echec_solveur = true;
+    passes_de_resolution(surface);
+    EXPECT_FALSE(resolution_impossible);
+    EXPECT_TRUE(echec_solveur);
+    EXPECT_TRUE(inconnue_X[1]);
+    EXPECT_TRUE(inconnue_X[2]);
+    EXPECT_EQ(surface.compter(QStringLiteral("Les 2 inconnues en X sont sur une même parallèle à x : elles ne "
+                                             "peuvent pas être déterminées")),
+              4);
+}
+
+TEST_F(Resolution, Nettoyage)
+{
+    etude({
+        // Known 4E-7 becomes 0; an unknown keeps its name whatever its value.
+        {"A", "0", "0", "0", "0,0000004", "YA", "0", "0", "0", "0"},
+        // Y unknown, X and Z known, tetaR not given: tetaR from X and Z.
+        {"B", "1", "0", "0", "3", "YB", "4", "0", "MB", "2"},
+        // All known: the norm and both angles, the moment's too.
+        {"C", "2", "0", "0", "3", "0", "4", "0", "0", "-5"},
+    });
+    valeurs_action[1][grY] = 4e-7L;
+    nettoyer_resultats();
+    EXPECT_EQ(textes_action[1][grX], QStringLiteral("0"));
+    EXPECT_EQ(valeurs_action[1][grX], 0);
+    EXPECT_EQ(textes_action[1][grY], QStringLiteral("YA"));
+    // atan(3/4) = 36,8699°.
+    EXPECT_EQ(textes_action[2][grTetaR], QStringLiteral("36,87"));
+    EXPECT_NEAR(double(valeurs_action[2][grTetaR]), 36.86989764584402, 1e-12);
+    EXPECT_TRUE(textes_action[2][grNormeR].isEmpty());
+    // tetaM from L = 0 and N = 2: 0.
+    EXPECT_EQ(textes_action[2][grTetaM], QStringLiteral("0"));
+    EXPECT_EQ(textes_action[3][grNormeR], QStringLiteral("5"));
+    EXPECT_EQ(textes_action[3][grTetaR], QStringLiteral("36,87"));
+    EXPECT_EQ(textes_action[3][grPhiR], QStringLiteral("90"));
+    // N = −5 alone: norm 5, teta 180 (towards −z), phi 90.
+    EXPECT_EQ(textes_action[3][grNormeM], QStringLiteral("5"));
+    EXPECT_EQ(textes_action[3][grTetaM], QStringLiteral("180"));
+    EXPECT_EQ(textes_action[3][grPhiM], QStringLiteral("90"));
+    // Written to "memo".
+    textes_action[3][grNormeR].clear();
+    lire_memo();
+    EXPECT_EQ(textes_action[3][grNormeR], QStringLiteral("5"));
+}
+
+} // namespace
