@@ -39,16 +39,17 @@ protected:
         etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "NA"},
                {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0", {}, {}, QStringLiteral("câble")}});
     }
-    // Ten actions A..J along x, A's X unknown, the others' X 1.
-    void dix_actions()
+    // n actions A, B... along x, A's X unknown, the others' X 1.
+    void actions_le_long_de_x(int n)
     {
-        std::vector<ActionTest> a;
-        for (int k = 0; k < 10; ++k)
-            a.push_back({QString(QChar(u'A' + k)), QString::number(k), "0", "0", k == 0 ? "XA" : "1", "0", "0", "0",
-                         "0", "0"});
-        poser_etude({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]});
+        for (int k = 0; k < n; ++k)
+            poser_action(k + 1, {QString(QChar(u'A' + k)), QString::number(k), "0", "0", k == 0 ? "XA" : "1", "0",
+                                 "0", "0", "0", "0"});
+        nb_actions = std::uint8_t(n);
+        ecrire_memo();
         Form1->afficher_etude();
     }
+    void dix_actions() { actions_le_long_de_x(10); }
     void unite_verticale(int v)
     {
         simulation::touche(Form1->TrackBar2, Qt::Key_Home);
@@ -404,24 +405,12 @@ TEST_F(Rapport, TableSurLaDeuxiemePage)
 // which reaches lower than its rows, is drawn over the picture's blank top.
 TEST_F(Rapport, ImageSousLaTable)
 {
-    auto actions = [](int n) {
-        std::vector<ActionTest> a;
-        for (int k = 0; k < n; ++k)
-            a.push_back({QString(QChar(u'A' + k)), QString::number(k), "0", "0", k == 0 ? "XA" : "1", "0", "0", "0",
-                         "0", "0"});
-        int k = 0;
-        for (const ActionTest &t : a)
-            poser_action(++k, t);
-        nb_actions = std::uint8_t(n);
-        ecrire_memo();
-    };
     // Number of actions, top of the picture under the table's top 2·V.
     const std::pair<int, int> cas[] = {{2, 6 * V}, {5, 9 * V}, {6, 21 * V / 2}, {7, 12 * V}};
     for (const auto &[n, haut] : cas) {
         SCOPED_TRACE(n);
         journal.clear();
-        actions(n);
-        Form1->afficher_etude();
+        actions_le_long_de_x(n);
         ouvrir();
         seulement({5, 6});
         lancer();
@@ -432,9 +421,11 @@ TEST_F(Rapport, ImageSousLaTable)
         // Whatever reaches the picture's top is drawn after it, the figure's
         // "z" among them.
         const auto position = [&](const TTraceImpression *t) { return t - journal.data(); };
-        for (const TTraceImpression &t : journal)
-            if (t.genre != TTraceImpression::dessin && std::max(t.p1.y(), t.p2.y()) >= im->p1.y())
+        for (const TTraceImpression &t : journal) {
+            if (t.genre != TTraceImpression::dessin && std::max(t.p1.y(), t.p2.y()) >= im->p1.y()) {
                 EXPECT_GT(position(&t), position(im)) << t.texte.toStdString() << " " << t.p1.y();
+            }
+        }
     }
 }
 
