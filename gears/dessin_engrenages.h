@@ -9,7 +9,9 @@
 #include "plateforme/canevas.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
+#include <array>
 #include <vector>
 
 namespace engrenages {
@@ -52,7 +54,8 @@ std::vector<Texte> textes_position(const Position &p, AnglesDessin angles = {});
 
 void dessiner_genre(TCanevas &c, TTypeEngrenage g);
 void dessiner_centre(TCanevas &c, TTypeEngrenage g);
-void dessiner_position(TCanevas &c, const Position &p, AnglesDessin angles = {});
+// Gives where it wrote the names of the axes x, y and z.
+std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p, AnglesDessin angles = {});
 // The strip of Image67, Image68, Image69, Image70 or Image73.
 void dessiner_bandeau(TCanevas &c, int bandeau, int largeur);
 
