@@ -5,6 +5,7 @@
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,14 @@ struct Inconnue {
     Extended bras;   // 1 for the moment
 };
 
+// D = a − b, 0 when a and b differ by no more than rounding: the line of the
+// force then meets the axis of the equation, which says nothing of its size.
+Extended difference(Extended a, Extended b)
+{
+    const Extended d = a - b;
+    return std::fabs(d) <= 1e-12L * std::max(std::fabs(a), std::fabs(b)) ? 0 : d;
+}
+
 // The direction tie of the two resultant components of action k that an
 // equation holds: its coefficient D once the second is written from the
 // first, or nothing when the given angles do not tie them.
@@ -48,19 +57,19 @@ bool lien_par_angles(const EquationMoment &e, int k, Extended &D, TGrandeur &res
         // on both sides of 180.
         if (!teta_donne || !phi_donne || !angle_utilisable(cp))
             return false;
-        D = y * std::fabs(sp) * ct / cp - z;
+        D = difference(y * std::fabs(sp) * ct / cp, z);
         resolue = grY;
         return true;
     case grM:
         if (!teta_donne || !angle_utilisable(ct))
             return false;
-        D = z * st / ct - x;
+        D = difference(z * st / ct, x);
         resolue = grZ;
         return true;
     default:
         if (!teta_donne || !phi_donne || angle_utilisable(ct) || !angle_utilisable(cp))
             return false;
-        D = x - y * std::fabs(sp) * st / cp;
+        D = difference(x, y * std::fabs(sp) * st / cp);
         resolue = grY;
         return true;
     }

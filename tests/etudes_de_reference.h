@@ -69,6 +69,10 @@ inline const std::vector<EtudeReference> &etudes()
          {A(""), B(""), C("XYZ", teta_et_phi_opposes)}, true},
         {"inconnues seules : lien par les angles, force négative", coherente,
          {A("YZ", teta_et_phi_opposes), {4, 0, 0, "YZ"}}, true},
+        // A's line (Y −3, Z 5,5 through y −6, z 11) meets the x axis: the tie
+        // says nothing there, the moments about y and z find the four.
+        {"inconnues seules : lien par les angles, droite qui coupe l'axe", coherente,
+         {{1, -6, 11, "YZ", teta_et_phi}, {4, 0, 0, "YZ"}}, true},
 
         // ---- block 1 ----
         {"bloc 1 : resoudre_paire_X", coherente, {A("X"), B("X")}, true},
