@@ -1,6 +1,7 @@
 #include "solver/inconnues_isolees.h"
 
 #include "solver/completion_angles.h"
+#include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
@@ -46,8 +47,7 @@ Extended difference(Extended a, Extended b)
 // y: X = tan teta·Z;  z: X = r·Y with r = |sin phi|·sin teta / cos phi.
 bool lien_par_angles(const EquationMoment &e, int k, Extended &D, TGrandeur &resolue)
 {
-    const bool teta_donne = !textes_action[k][grTetaR].isEmpty();
-    const bool phi_donne = !textes_action[k][grPhiR].isEmpty();
+    const bool avec_teta = teta_donne(k), avec_phi = phi_donne(k);
     const Extended st = std::sin(radians(tab_tetaR[k])), ct = std::cos(radians(tab_tetaR[k]));
     const Extended sp = std::sin(radians(tab_phiR[k])), cp = std::cos(radians(tab_phiR[k]));
     const Extended x = tab_x[k], y = tab_y[k], z = tab_z[k];
@@ -55,19 +55,19 @@ bool lien_par_angles(const EquationMoment &e, int k, Extended &D, TGrandeur &res
     case grL:
         // The sign of cos teta and of |sin phi| as the convention gives them,
         // on both sides of 180.
-        if (!teta_donne || !phi_donne || !angle_utilisable(cp))
+        if (!avec_teta || !avec_phi || !angle_utilisable(cp))
             return false;
         D = difference(y * std::fabs(sp) * ct / cp, z);
         resolue = grY;
         return true;
     case grM:
-        if (!teta_donne || !angle_utilisable(ct))
+        if (!avec_teta || !angle_utilisable(ct))
             return false;
         D = difference(z * st / ct, x);
         resolue = grZ;
         return true;
     default:
-        if (!teta_donne || !phi_donne || angle_utilisable(ct) || !angle_utilisable(cp))
+        if (!avec_teta || !avec_phi || angle_utilisable(ct) || !angle_utilisable(cp))
             return false;
         D = difference(x, y * std::fabs(sp) * st / cp);
         resolue = grY;
