@@ -63,6 +63,11 @@ inline const std::vector<EtudeReference> &etudes()
          {A(""), B(""), C("YZ", teta_et_phi), {4, 0, 0, "YZ"}}, true},
         // X of C found alone; its angles then give Y and Z.
         {"inconnues seules : complétion par les angles", coherente, {A(""), B(""), C("XYZ", teta_et_phi)}, true},
+        // XB alone about y, ZB by its teta; XA alone along x only in the next
+        // round, after its check, and ZA by its teta: C's Z moved, the forces
+        // along z are checked once all is found.
+        {"inconnues seules : complétion par les angles après les vérifications", incoherente,
+         {{0, 0, 0, "XZ", teta_seul}, {0, 0, 2, "XZ", teta_seul}, {0, 0, 0, ""}}, true, {3, grZ, 7}},
         {"inconnues seules : complétion, force négative sur sa ligne", coherente,
          {A("XYZ", teta_et_phi_opposes)}, true},
         {"inconnues seules : complétion, force négative, teta au-delà de 180", coherente,
