@@ -101,6 +101,14 @@ TEST_F(Panneau, Ouverture)
     EXPECT_EQ(Form1->Panel12->legende(), QStringLiteral("40"));
     EXPECT_EQ(Form1->TrackBar1->value(), 25);
     EXPECT_EQ(Form1->TrackBar2->value(), 40);
+    // The panel's bold is only its own: the fields, boxes and the two values
+    // are in plain "MS Sans Serif" 8.
+    for (QWidget *w : std::initializer_list<QWidget *>{Form1->Panel11, Form1->Panel12, Form1->Edit1, Form1->CheckBox[1],
+                                                       Form1->Label41}) {
+        EXPECT_FALSE(w->font().bold()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().pixelSize(), qpolice(QStringLiteral("MS Sans Serif"), 8).pixelSize())
+            << w->objectName().toStdString();
+    }
     EXPECT_TRUE(scenario->demandes().isEmpty());
     Form1->grab().save(QDir(dossier_de_test()).filePath(QStringLiteral("panneau.png")));
 }
