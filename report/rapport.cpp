@@ -3,6 +3,7 @@
 #include "plateforme/arrondi.h"
 #include "statics/equations.h"
 #include "statics/inconnues.h"
+#include "study/composantes.h"
 #include "study/variables.h"
 
 #include <QStringList>
@@ -157,7 +158,6 @@ void bloc_composantes(Page &p, FenetreRapport &f)
     c.TextOut(p.x, p.y, f.legende_composantes());
     p.style(0);
     p.y += 2 * V;
-    const QString lettres = QStringLiteral("XYZLMN");
     for (int k = 1; k <= n; ++k) {
         if (k == 4 || k == 7 || k == 10) {
             p.x = 2 * H;
@@ -176,7 +176,7 @@ void bloc_composantes(Page &p, FenetreRapport &f)
         accolade(c, x, y, h, 4, 3, true);
         accolade(c, x + w, y, h, 4, 3, false);
         for (int i = 0; i < 6; ++i) {
-            c.Font.Color = t[i].startsWith(lettres[i]) ? clRed : clBlue;
+            c.Font.Color = texte_inconnu(t[i], TGrandeur(grX + i)) ? clRed : clBlue;
             const int xi = i < 3 ? x + H : x + 3 * H + r * H;
             c.TextOut(xi, y + (i % 3) * V, t[i]);
         }
