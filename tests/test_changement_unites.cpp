@@ -211,14 +211,31 @@ TEST_F(UnitesDebordement, PasRefuseEtudeIntacte)
     EXPECT_EQ(lire_octets(QStringLiteral("memo")), memo);
 }
 
+// The keys a user types while a rescaling waits leave its panel: a letter and
+// Esc where the command left the focus, and, after a change of precision, the
+// Esc of the new point's letter field, which reaches the window's key handler
+// and leaves the change of point. "Valider" then takes the unit of the values.
 TEST_F(UnitesFenetre, UneToucheNeFermePasLePanneauEnAttente)
 {
+    cliquer(f().symboles_composantes[1], QPoint(5, 5), Qt::RightButton);
+    ASSERT_TRUE(mode_changement_point);
     ASSERT_TRUE(f().forcesur10->cliquer());
-    QChar c(u'a');
-    f().FormKeyPress(c);
+    taper(QStringLiteral("a"));
+    echap();
     EXPECT_TRUE(f().Panel8->isVisible());
+    ASSERT_TRUE(f().ch3->cliquer());
+    cliquer(f().nouveau_point2);
+    echap();
+    EXPECT_FALSE(mode_changement_point);
+    EXPECT_TRUE(f().Panel8->isVisible());
+    EXPECT_EQ(f().RadioGroup2->index(), 1);
     cliquer(f().BitBtn1);
+    EXPECT_FALSE(f().Panel8->isVisible());
     EXPECT_EQ(unite_force, QLatin1String("daN"));
+    // 12,345 N is 1,2345 daN, shown at the precision chosen during the wait.
+    EXPECT_EQ(textes_action[1][grX], QLatin1String("1,235"));
+    EXPECT_TRUE(symboles_visibles());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 // While a rescaling waits, a command that starts another task first ends the
