@@ -123,12 +123,14 @@ void texte(TCanevas &c, QPointF p, const QString &s, TColor couleur, int taille 
     c.Brush.Style = bsSolid;
 }
 
-// A text centred on a point.
-void etiquette(TCanevas &c, QPointF p, const QString &s, TColor couleur, int taille = 8)
+// A text centred on a point; gives the box it is written in.
+QRect etiquette(TCanevas &c, QPointF p, const QString &s, TColor couleur, int taille = 8)
 {
     c.Font = TPolice{QStringLiteral("Arial"), taille, couleur, 0, 0};
     const int l = c.TextWidth(s), h = c.TextHeight(s);
-    texte(c, p - QPointF(l / 2.0, h / 2.0), s, couleur, taille);
+    const QPointF coin = p - QPointF(l / 2.0, h / 2.0);
+    texte(c, coin, s, couleur, taille);
+    return {arrondi(coin.x()), arrondi(coin.y()), l, h};
 }
 
 // The circle of radius r around centre in the plane of u and w.
@@ -287,6 +289,38 @@ double longueur_fleche(Grandeur g)
     return g == Grandeur::T ? 46 : g == Grandeur::A ? 44 : 30;
 }
 
+// The pixels of the box that are drawn already.
+int pixels_dessines(TCanevas &c, const QRect &r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (x < 0 || y < 0 || x >= cote_image || y >= cote_image || c.Pixel(x, y) != fond_images)
+                ++n;
+    return n;
+}
+
+// The name of an axis of the frame at p: past its tip, or, when an arrow
+// covers that place, 9 pixels to one side of the axis.
+QRect nom_axe(TCanevas &c, const Vue &v, V3 p, V3 axe, const QString &nom, bool couvert)
+{
+    c.Font = TPolice{QStringLiteral("Arial"), 7, clGray, 0, 0};
+    const QSize taille(c.TextWidth(nom), c.TextHeight(nom));
+    auto boite = [&](QPointF centre) {
+        const QPointF coin = centre - QPointF(taille.width() / 2.0, taille.height() / 2.0);
+        return QRect(QPoint(arrondi(coin.x()), arrondi(coin.y())), taille);
+    };
+    QPointF centre = v.ecran(p + 31 * axe);
+    if (couvert) {
+        const QPointF d = v.ecran(p + axe) - v.ecran(p);
+        const QPointF n = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y());
+        const QPointF pres = v.ecran(p + 26 * axe);
+        const QPointF a = pres + 9 * n, b = pres - 9 * n;
+        centre = pixels_dessines(c, boite(b)) < pixels_dessines(c, boite(a)) ? b : a;
+    }
+    return etiquette(c, centre, nom, clGray, 7);
+}
+
 bool vis(TTypeEngrenage g) { return g == engVisDroite || g == engVisGauche; }
 bool cone(TTypeEngrenage g) { return g == engConique || conique_helicoidal(g); }
 
@@ -354,7 +388,7 @@ std::vector<Fleche> fleches(const Position &p)
     return r;
 }
 
-void dessiner_position(TCanevas &c, const Position &p)
+std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p)
 {
     c.Brush.Color = fond_images;
     c.Brush.Style = bsSolid;
@@ -391,11 +425,8 @@ void dessiner_position(TCanevas &c, const Position &p)
         sens_rotation(c, s.v, V3{0, 0, 0}, s.k.rayon + 10, face - 45, face + 45, sens);
 
     // The frame x, y, z at the point of mesh.
-    const char *noms[3] = {"x", "y", "z"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         fleche(c, s.v.ecran(s.p), s.v.ecran(s.p + 24 * axes[i]), clGray, 1);
-        etiquette(c, s.v.ecran(s.p + 31 * axes[i]), QLatin1String(noms[i]), clGray, 7);
-    }
 
     // The force F and its components.
     const std::vector<Fleche> f = fleches(p);
@@ -413,6 +444,18 @@ void dessiner_position(TCanevas &c, const Position &p)
                   a.couleur, 8);
     }
 
+    // The names of the axes, last: past the tip of their axis, or beside it
+    // when a component's arrow runs on along the axis, on the side where
+    // they cover least.
+    const char *noms[3] = {"x", "y", "z"};
+    std::array<QRect, 3> places;
+    for (int i = 0; i < 3; ++i) {
+        const bool couvert = std::any_of(f.begin(), f.end(), [i](const Fleche &a) {
+            return a.axe == i && a.signe > 0;
+        });
+        places[i] = nom_axe(c, s.v, s.p, axes[i], QLatin1String(noms[i]), couvert);
+    }
+
     // What the click writes, as the table gives it.
     texte(c, QPointF(6, 182),
           QStringLiteral("X = %1   Y = %2   Z = %3")
@@ -422,6 +465,7 @@ void dessiner_position(TCanevas &c, const Position &p)
     if (g == engDroit)
         bas = QStringLiteral("téta = %1   phi = %2").arg(int(p.teta.base)).arg(int(p.phi.base));
     texte(c, QPointF(6, 195), bas, clBlack, 8);
+    return places;
 }
 
 void dessiner_centre(TCanevas &c, TTypeEngrenage g)

@@ -9,6 +9,8 @@
 #include "plateforme/canevas.h"
 
 #include <QPoint>
+#include <QRect>
+#include <array>
 #include <vector>
 
 namespace engrenages {
@@ -37,7 +39,8 @@ std::vector<Fleche> fleches(const Position &p);
 
 void dessiner_genre(TCanevas &c, TTypeEngrenage g);
 void dessiner_centre(TCanevas &c, TTypeEngrenage g);
-void dessiner_position(TCanevas &c, const Position &p);
+// Gives where it wrote the names of the axes x, y and z.
+std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p);
 // The strip of Image67, Image68, Image69, Image70 or Image73.
 void dessiner_bandeau(TCanevas &c, int bandeau, int largeur);
 

@@ -151,6 +151,13 @@ struct CasGrandeurs {
     long double A, R;   // worked out by hand, to 4 decimals
 };
 
+// Readable test names.
+std::ostream &operator<<(std::ostream &o, const CasGrandeurs &c)
+{
+    return o << "Image" << c.image << " T " << double(c.T) << " beta " << double(c.beta) << " delta "
+             << double(c.delta);
+}
+
 class Grandeurs4 : public ::testing::TestWithParam<CasGrandeurs> {};
 
 TEST_P(Grandeurs4, ValeursCalculeesALaMain)
@@ -225,6 +232,11 @@ struct CasZone {
     int x, y;
     const char *texte;
 };
+
+std::ostream &operator<<(std::ostream &o, const CasZone &c)
+{
+    return o << "genre " << int(c.genre) << " (" << c.x << ", " << c.y << ")";
+}
 
 class Zones : public ::testing::TestWithParam<CasZone> {};
 

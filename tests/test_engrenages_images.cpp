@@ -8,6 +8,9 @@
 
 #include <QPainter>
 
+#include <array>
+#include <cmath>
+
 namespace {
 
 using namespace engrenages;
@@ -85,6 +88,29 @@ TEST_F(Images, FlechesSuiventLeClic)
             }
     }
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+}
+
+// The names of the frame's axes stay readable: no component arrow runs
+// through them, though an arrow lies along the axis they name.
+TEST_F(Images, NomsDesAxesDegages)
+{
+    for (const Position &p : positions()) {
+        const std::array<QRect, 3> noms = dessiner_position(image(p.image)->Canvas(), p);
+        for (int i = 0; i < 3; ++i) {
+            const QRectF r = QRectF(noms[i]).adjusted(-1, -1, 1, 1);
+            EXPECT_TRUE(QRect(0, 0, cote_image, cote_image).contains(noms[i])) << p.image << " axe " << i;
+            for (const Fleche &a : fleches(p)) {
+                const QPointF d = QPointF(a.bout - a.depart);
+                const int n = int(std::hypot(d.x(), d.y())) * 2;
+                for (int k = 0; k <= n; ++k)
+                    if (r.contains(QPointF(a.depart) + (double(k) / n) * d)) {
+                        ADD_FAILURE() << "Image" << p.image << ": the arrow on axis " << a.axe
+                                      << " runs through the name of axis " << i;
+                        break;
+                    }
+            }
+        }
+    }
 }
 
 } // namespace

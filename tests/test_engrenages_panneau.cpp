@@ -69,6 +69,9 @@ struct CasGenre {
     const char *question;   // over beta, or null
 };
 
+// Readable test names.
+std::ostream &operator<<(std::ostream &o, const CasGenre &c) { return o << "genre " << int(c.genre); }
+
 class Installation : public EngrenageTest, public ::testing::WithParamInterface<CasGenre> {};
 
 TEST_P(Installation, PanneauDuGenre)
@@ -270,6 +273,11 @@ struct CasAngle {
     const char *message;     // the message, or empty
     long double valeur;      // angle_beta after leaving
 };
+
+std::ostream &operator<<(std::ostream &o, const CasAngle &c)
+{
+    return o << "genre " << int(c.genre) << " [" << c.touches << "]";
+}
 
 class Angle : public EngrenageTest, public ::testing::WithParamInterface<CasAngle> {};
 

@@ -166,6 +166,9 @@ struct CasDroit {
     const char *teta, *phi;
 };
 
+// Readable test names.
+std::ostream &operator<<(std::ostream &o, const CasDroit &c) { return o << "Image" << c.image; }
+
 class Droit : public Positions, public ::testing::WithParamInterface<CasDroit> {};
 
 // Each spur picture with T = 100: its force, its norm and its own angles,
@@ -441,6 +444,12 @@ struct CasSaisies {
     bool T, beta, delta;
     char cas;   // 'A', 'B', 'C', 'D' or '-' for none
 };
+
+std::ostream &operator<<(std::ostream &o, const CasSaisies &c)
+{
+    return o << "CT " << (c.T ? "F" : "E") << " beta " << (c.beta ? "F" : "E") << " delta "
+             << (c.delta ? "F" : "E");
+}
 
 class SaisiesConiquesHelicoidaux : public Positions, public ::testing::WithParamInterface<CasSaisies> {};
 
