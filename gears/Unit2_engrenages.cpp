@@ -48,6 +48,20 @@ TImage *image(QWidget *parent, int n, int largeur, int hauteur)
     return i;
 }
 
+// The helical bevels' pictures in view drawn again for the angles typed (the
+// drawing's own while one is missing): a sign of their force turns with β
+// and δ, and their arrows must turn with it.
+void redessiner_coniques_helicoidaux(TForm2 *f)
+{
+    AnglesDessin a;
+    if (rempli(f->beta) && rempli(f->delta))
+        a = {angle_beta, angle_delta};
+    for (const Position &p : positions())
+        if (conique_helicoidal(p.genre))
+            if (TImage *i = f->image_engrenage(p.image); !i->isHidden())
+                dessiner_position(i->Canvas(), p, a);
+}
+
 } // namespace
 
 TImage *TForm2::image_engrenage(int n) const
@@ -172,6 +186,8 @@ void TForm2::brancher_engrenages()
     beta->OnExit = [this] { betaExit(); };
     delta->OnKeyPress = [this](QChar &k) { deltaKeyPress(k); };
     delta->OnExit = [this] { deltaExit(); };
+    for (TEdit *e : {beta, delta})
+        e->OnChange = [this] { redessiner_coniques_helicoidaux(this); };
     brancher_positions();
     for (int n : bandeaux)
         image_engrenage(n)->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) {
@@ -308,6 +324,7 @@ void TForm2::survoler_repere(int repere)
     masquer_positions();
     p->show();
     q->show();
+    redessiner_coniques_helicoidaux(this);
     TPanel *r = repere == 1 ? Panel7 : repere == 2 ? Panel8 : repere == 3 ? Panel9 : Panel10;
     r->set_couleur_police(clRed);
     r->set_couleur(clAqua);

@@ -7,6 +7,10 @@
 
 #include "plateforme/arrondi.h"
 
+#include <QFontMetrics>
+#include <QLineF>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,7 +78,8 @@ int main_helice(TTypeEngrenage g)
 }
 
 // The angles the drawings are made for.
-constexpr double beta_dessin = 25, delta_dessin = 35, filet_dessin = 20, cone_dessin = 30;
+constexpr double beta_dessin = double(AnglesDessin{}.beta), delta_dessin = double(AnglesDessin{}.delta),
+                 filet_dessin = 20, cone_dessin = 30;
 
 // ---- strokes ----
 
@@ -152,21 +157,42 @@ void cercle3(TCanevas &c, const Vue &v, V3 centre, V3 u, V3 w, double r, double 
 // of y and z, from the angle de to the angle a (degrees from z towards y),
 // its head at a. Sense 1 turns y towards z (positively about x), so it runs
 // towards the smaller angles.
-void sens_rotation(TCanevas &c, const Vue &v, V3 o, double r, double de, double a, int sens)
-{
-    const TColor couleur = clPurple;
-    if ((sens == 1) != (a < de))
-        std::swap(de, a);
-    auto point = [&](double t) {
+struct Sens {
+    V3 o;
+    double r, de, a;
+    int sens;
+    Sens(V3 o_, double r_, double de_, double a_, int sens_) : o(o_), r(r_), de(de_), a(a_), sens(sens_)
+    {
+        if ((sens == 1) != (a < de))
+            std::swap(de, a);
+    }
+    V3 point(double t) const
+    {
         const double rad = t * M_PI / 180;
         return o + (r * std::cos(rad)) * ez + (r * std::sin(rad)) * ey;
-    };
-    plume(c, couleur, 1);
-    cercle3(c, v, o, ez, ey, r, de, a);
-    fleche(c, v.ecran(point(a + (a < de ? 14 : -14))), v.ecran(point(a)), couleur, 1);
-    // The label beside the tail of the arc.
-    const V3 dehors = point(de) + 14 * unitaire(point(de) - o);
-    etiquette(c, v.ecran(dehors), QStringLiteral("sens %1").arg(sens), couleur, 7);
+    }
+    // Where its label may stand, the first choice beside the tail of the arc,
+    // the last ones inside it.
+    std::vector<V3> places_etiquette() const
+    {
+        std::vector<V3> places;
+        for (double ecart : {14.0, 24.0, -12.0})
+            for (double t : {de, a, (de + a) / 2})
+                places.push_back(point(t) + ecart * unitaire(point(t) - o));
+        return places;
+    }
+    QString texte() const { return QStringLiteral("sens %1").arg(sens); }
+};
+
+constexpr TColor couleur_sens = clPurple;
+constexpr int taille_sens = 7;
+
+void sens_rotation(TCanevas &c, const Vue &v, const Sens &s, QPointF etiquette_sens)
+{
+    plume(c, couleur_sens, 1);
+    cercle3(c, v, s.o, ez, ey, s.r, s.de, s.a);
+    fleche(c, v.ecran(s.point(s.a + (s.a < s.de ? 14 : -14))), v.ecran(s.point(s.a)), couleur_sens, 1);
+    etiquette(c, etiquette_sens, s.texte(), couleur_sens, taille_sens);
 }
 
 // ---- the gears, as wire frames around the axis through o ----
@@ -359,26 +385,107 @@ Scene scene_position(const Position &pos)
 }
 
 // The sign of a component as drawn: the row's sign, and for the helical bevel
-// the sign its magnitude has for the angles of the drawing.
-int signe_dessin(const Position &p, const Terme &t)
+// the sign its magnitude has for the angles given.
+int signe_dessin(const Position &p, const Terme &t, const AnglesDessin &a)
 {
     const Extended beta = (p.genre == engConique) ? cone_dessin
                           : (p.genre == engVisDroite || p.genre == engVisGauche) ? filet_dessin
-                                                                                  : beta_dessin;
-    const Extended v = valeur(t, grandeurs(p, 1, beta, delta_dessin));
+                                                                                  : a.beta;
+    const Extended v = valeur(t, grandeurs(p, 1, beta, a.delta));
     return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
-} // namespace
+// ---- keeping the texts of a position picture clear ----
 
-std::vector<Fleche> fleches(const Position &p)
+// Below the title and above the two lines of the table.
+const QRectF bande_dessin(2, 31, cote_image - 4, 151);
+
+QRectF cadre_etiquette(QPointF centre, const QString &s, int taille)
 {
-    const Scene s = scene_position(p);
+    const QFontMetrics m(qpolice(QStringLiteral("Arial"), taille));
+    const double l = m.horizontalAdvance(s), h = m.height();
+    return {centre.x() - l / 2, centre.y() - h / 2, l, h};
+}
+
+// What a text must not cover: the arrows and the texts placed, and less
+// so the lines of the gear and of the frame; and where it must stay.
+struct Encombrement {
+    std::vector<QLineF> traits;
+    std::vector<QLineF> traits_legers;
+    std::vector<QRectF> cadres;
+    QRectF bande = bande_dessin;
+};
+
+bool traverse(const QRectF &r, const QLineF &l)
+{
+    const int n = std::max(1, int(l.length()));
+    for (int i = 0; i <= n; ++i)
+        if (r.contains(l.pointAt(double(i) / n)))
+            return true;
+    return false;
+}
+
+// The lines and texts a text at r would cover, and far more when it leaves
+// its band.
+int conflits(const QRectF &r, const Encombrement &e)
+{
+    int n = e.bande.contains(r) ? 0 : 100;
+    for (const QLineF &l : e.traits)
+        n += 3 * traverse(r, l);
+    for (const QLineF &l : e.traits_legers)
+        n += traverse(r, l);
+    for (const QRectF &c : e.cadres)
+        n += 3 * r.intersects(c);
+    return n;
+}
+
+// Of the places given, the first where the text covers the least.
+QPointF place_libre(const std::vector<QPointF> &places, const QString &s, int taille,
+                    const Encombrement &e)
+{
+    QPointF meilleure = places.front();
+    int moins = -1;
+    for (const QPointF &p : places) {
+        const int n = conflits(cadre_etiquette(p, s, taille), e);
+        if (moins < 0 || n < moins) {
+            moins = n;
+            meilleure = p;
+        }
+        if (n == 0)
+            break;
+    }
+    return meilleure;
+}
+
+// The straight lines of a gear: a cone's generators, a worm's sides.
+void traits_droits(TTypeEngrenage g, const Vue &v, const Corps &k, Encombrement &e)
+{
+    for (V3 r : {ey, ez, -1 * ey, -1 * ez}) {
+        if (cone(g))
+            e.traits_legers.push_back(QLineF(v.ecran(k.sommet), v.ecran(k.o + k.rayon * r)));
+        else if (vis(g))
+            e.traits_legers.push_back(QLineF(v.ecran(k.o - k.longueur * ex + k.rayon * r),
+                                      v.ecran(k.o + k.longueur * ex + k.rayon * r)));
+    }
+}
+
+// The label of a sense of rotation where it covers the least.
+QPointF place_sens(const Vue &v, const Sens &s, const Encombrement &e)
+{
+    std::vector<QPointF> places;
+    for (const V3 &q : s.places_etiquette())
+        places.push_back(v.ecran(q));
+    return place_libre(places, s.texte(), taille_sens, e);
+}
+
+// The components' arrows of a picture in its scene.
+std::vector<Fleche> fleches_scene(const Position &p, const Scene &s, const AnglesDessin &angles)
+{
     std::vector<Fleche> r;
     const Terme termes[3] = {p.X, p.Y, p.Z};
     const V3 axes[3] = {ex, ey, ez};
     for (int i = 0; i < 3; ++i) {
-        const int signe = signe_dessin(p, termes[i]);
+        const int signe = signe_dessin(p, termes[i], angles);
         if (signe == 0)
             continue;
         const Grandeur g = termes[i].grandeur;
@@ -388,60 +495,195 @@ std::vector<Fleche> fleches(const Position &p)
     return r;
 }
 
-std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p)
+// The label of an arrow, beyond its tip.
+QPointF place_lettre(const Fleche &a)
+{
+    const QPointF d = QPointF(a.bout - a.depart);
+    const double l = std::hypot(d.x(), d.y());
+    return QPointF(a.bout) + (l > 0 ? 9 / l : 0) * d;
+}
+
+constexpr int taille_lettre = 8;
+constexpr int taille_axe = 7;
+
+// How far the axis x'x of a position picture runs either side of the gear.
+double bout_axe(TTypeEngrenage g) { return vis(g) ? 84 : cone(g) ? 70 : 56; }
+
+// A position picture laid out: its scene moved so that the arrows and their
+// letters stay inside the drawing's band, the letter F and the label of the
+// sense of rotation where they cover the least.
+struct Disposition {
+    Scene s;
+    std::vector<Fleche> fleches;
+    V3 somme{0, 0, 0};      // the force F, as drawn
+    QPointF place_F;
+    int sens = 1;
+    Sens rotation{V3{0, 0, 0}, 1, 0, 1, 1};
+    QPointF place_sens;
+    QPointF place_delta;    // a cone's: the label of its half angle
+};
+
+// A cone's half angle δ, at its apex: from the axis to the generator through
+// the point of mesh p (radial direction d), at the distance r.
+V3 point_delta(const Corps &k, V3 p, double r, double part)
+{
+    const V3 g = unitaire(p - k.sommet);
+    const double delta = std::acos(std::clamp(g.x, -1.0, 1.0)) * part;
+    const V3 d = unitaire(g - g.x * ex);
+    return k.sommet + (r * std::cos(delta)) * ex + (r * std::sin(delta)) * d;
+}
+
+Disposition disposer(const Position &p, const AnglesDessin &angles)
+{
+    Disposition d;
+    d.s = scene_position(p);
+    d.fleches = fleches_scene(p, d.s, angles);
+    const V3 axes[3] = {ex, ey, ez};
+    for (const Fleche &a : d.fleches)
+        d.somme = d.somme + (a.signe * longueur_fleche(a.grandeur)) * axes[a.axe];
+    // The sense of rotation is that of T: 1 when T turns the gear positively
+    // about x (the left pictures, but at the spur's markers 3 and 4). It is
+    // drawn round the gear opposite the point of mesh, or round the worm at
+    // the end of the axis that the sense is drawn at.
+    const int t = indice_tangentielle(p);
+    const Terme termes[3] = {p.X, p.Y, p.Z};
+    d.sens = vectoriel(d.s.d, termes[t].signe * axes[t]).x > 0 ? 1 : 2;
+    const double face = std::atan2(d.s.d.y, d.s.d.z) * 180 / M_PI + 180;
+    if (vis(p.genre))
+        d.rotation = Sens((d.sens == 1 ? -1 : 1) * (d.s.k.longueur + 10) * ex, d.s.k.rayon + 6,
+                          face - 70, face + 70, d.sens);
+    else
+        d.rotation = Sens(V3{0, 0, 0}, d.s.k.rayon + 10, face - 45, face + 45, d.sens);
+    // What must stay inside the band: the arrows with their letters, the line
+    // of F, the ends of the axis and the arc of the sense of rotation (the
+    // letter F and the label of the sense find their places afterwards).
+    QRectF tout;
+    for (const Fleche &a : d.fleches)
+        tout |= cadre_etiquette(place_lettre(a), lettre_grandeur(a.grandeur), taille_lettre)
+                | QRectF(QPointF(a.bout), QSizeF(1, 1));
+    tout |= QRectF(d.s.v.ecran(d.s.p + d.somme), QSizeF(1, 1));
+    for (double x : {-1.0, 1.0})
+        tout |= cadre_etiquette(d.s.v.ecran((x * (bout_axe(p.genre) + 7)) * ex),
+                                x < 0 ? QStringLiteral("x'") : QStringLiteral("x"), taille_axe);
+    // The arc, with room for the wings of its head.
+    for (int i = 0; i <= 36; ++i) {
+        const Sens &s = d.rotation;
+        tout |= QRectF(d.s.v.ecran(s.point(s.de + (s.a - s.de) * i / 36)) - QPointF(4, 4), QSizeF(9, 9));
+    }
+    const QRectF &b = bande_dessin;
+    const double dx = tout.left() < b.left() ? b.left() - tout.left()
+                      : tout.right() > b.right() ? b.right() - tout.right() : 0;
+    const double dy = tout.top() < b.top() ? b.top() - tout.top()
+                      : tout.bottom() > b.bottom() ? b.bottom() - tout.bottom() : 0;
+    if (dx != 0 || dy != 0) {
+        d.s.v.origine += QPointF(dx, dy);
+        d.fleches = fleches_scene(p, d.s, angles);
+    }
+
+    const Vue &v = d.s.v;
+    Encombrement e;
+    for (const Fleche &a : d.fleches) {
+        e.traits.push_back(QLineF(a.depart, a.bout));
+        e.cadres.push_back(cadre_etiquette(place_lettre(a), lettre_grandeur(a.grandeur), taille_lettre));
+    }
+    for (const V3 &axe : axes)
+        e.traits_legers.push_back(QLineF(v.ecran(d.s.p), v.ecran(d.s.p + 24 * axe)));
+    e.traits.push_back(QLineF(v.ecran(d.s.p), v.ecran(d.s.p + d.somme)));
+    traits_droits(p.genre, v, d.s.k, e);
+
+    // F beyond the end of its line, or beside it.
+    const QPointF bout_F = v.ecran(d.s.p + 1.15 * d.somme);
+    QLineF ligne_F(v.ecran(d.s.p), bout_F);
+    const QPointF n = ligne_F.length() > 0 ? QPointF(-ligne_F.dy(), ligne_F.dx()) / ligne_F.length()
+                                           : QPointF(0, 0);
+    d.place_F = place_libre({bout_F, bout_F + 10 * n, bout_F - 10 * n,
+                             v.ecran(d.s.p + 0.8 * d.somme) + 10 * n,
+                             v.ecran(d.s.p + 0.8 * d.somme) - 10 * n},
+                            QStringLiteral("F"), taille_lettre, e);
+    e.cadres.push_back(cadre_etiquette(d.place_F, QStringLiteral("F"), taille_lettre));
+
+    d.place_sens = place_sens(v, d.rotation, e);
+    if (cone(p.genre)) {
+        e.cadres.push_back(cadre_etiquette(d.place_sens, d.rotation.texte(), taille_sens));
+        std::vector<QPointF> places;
+        for (double r : {30.0, 38.0, 46.0, 16.0})
+            places.push_back(v.ecran(point_delta(d.s.k, d.s.p, r, 0.5)));
+        for (double r : {-14.0, 14.0})
+            places.push_back(v.ecran(point_delta(d.s.k, d.s.p, r, 0)) + QPointF(0, 10));
+        d.place_delta = place_libre(places, QStringLiteral("δ"), taille_lettre, e);
+    }
+    return d;
+}
+
+} // namespace
+
+std::vector<Fleche> fleches(const Position &p, AnglesDessin angles)
+{
+    return disposer(p, angles).fleches;
+}
+
+std::vector<Texte> textes_position(const Position &p, AnglesDessin angles)
+{
+    const Disposition d = disposer(p, angles);
+    std::vector<Texte> r;
+    for (const Fleche &a : d.fleches) {
+        const QString l = lettre_grandeur(a.grandeur);
+        r.push_back({l, cadre_etiquette(place_lettre(a), l, taille_lettre)});
+    }
+    r.push_back({QStringLiteral("F"), cadre_etiquette(d.place_F, QStringLiteral("F"), taille_lettre)});
+    r.push_back({d.rotation.texte(), cadre_etiquette(d.place_sens, d.rotation.texte(), taille_sens)});
+    if (cone(p.genre))
+        r.push_back({QStringLiteral("δ"), cadre_etiquette(d.place_delta, QStringLiteral("δ"), taille_lettre)});
+    return r;
+}
+
+std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p, AnglesDessin angles)
 {
     c.Brush.Color = fond_images;
     c.Brush.Style = bsSolid;
     c.FillRect(0, 0, cote_image, cote_image);
-    const Scene s = scene_position(p);
+    const Disposition d = disposer(p, angles);
+    const Scene &s = d.s;
     const TTypeEngrenage g = p.genre;
-    // The sense of rotation is that of T: 1 when T turns the gear positively
-    // about x (the left pictures, but at the spur's markers 3 and 4).
     const V3 axes[3] = {ex, ey, ez};
-    const int t = indice_tangentielle(p);
-    const Terme termes[3] = {p.X, p.Y, p.Z};
-    const int sens = vectoriel(s.d, termes[t].signe * axes[t]).x > 0 ? 1 : 2;
 
-    texte(c, QPointF(6, 18), QStringLiteral("repère %1 , sens %2").arg(p.repere).arg(sens),
+    texte(c, QPointF(6, 18), QStringLiteral("repère %1 , sens %2").arg(p.repere).arg(d.sens),
           clNavy, 8, fsBold);
 
     // The axis x'x.
-    const double bout_axe = vis(g) ? 84 : cone(g) ? 70 : 56;
+    const double l = bout_axe(g);
     plume(c, clGray, 1, psDot);
-    ligne3(c, s.v, -bout_axe * ex, bout_axe * ex);
-    etiquette(c, s.v.ecran(-(bout_axe + 7) * ex), QStringLiteral("x'"), clGray, 7);
-    etiquette(c, s.v.ecran((bout_axe + 7) * ex), QStringLiteral("x"), clGray, 7);
+    ligne3(c, s.v, -l * ex, l * ex);
+    etiquette(c, s.v.ecran(-(l + 7) * ex), QStringLiteral("x'"), clGray, taille_axe);
+    etiquette(c, s.v.ecran((l + 7) * ex), QStringLiteral("x"), clGray, taille_axe);
     dessiner_corps(c, s.v, g, s.k, false);
     if (main_helice(g) != 0)
         dessiner_dents(c, s.v, g, s.k, s.d, 14);
-
-    // The sense of rotation: round the gear opposite the point of mesh, or
-    // round the worm at the end of the axis that the sense is drawn at.
-    const double face = std::atan2(s.d.y, s.d.z) * 180 / M_PI + 180;
-    if (vis(g))
-        sens_rotation(c, s.v, (sens == 1 ? -1 : 1) * (s.k.longueur + 10) * ex, s.k.rayon + 6,
-                      face - 70, face + 70, sens);
-    else
-        sens_rotation(c, s.v, V3{0, 0, 0}, s.k.rayon + 10, face - 45, face + 45, sens);
+    if (cone(g)) {
+        // The half angle at the apex of the cone.
+        plume(c, clBlack, 1);
+        for (int i = 0; i <= 10; ++i) {
+            const QPoint q = s.v.pixel(point_delta(s.k, s.p, 22, i / 10.0));
+            if (i == 0)
+                c.MoveTo(q.x(), q.y());
+            else
+                c.LineTo(q.x(), q.y());
+        }
+        etiquette(c, d.place_delta, QStringLiteral("δ"), clBlack, taille_lettre);
+    }
+    sens_rotation(c, s.v, d.rotation, d.place_sens);
 
     // The frame x, y, z at the point of mesh.
     for (int i = 0; i < 3; ++i)
         fleche(c, s.v.ecran(s.p), s.v.ecran(s.p + 24 * axes[i]), clGray, 1);
 
     // The force F and its components.
-    const std::vector<Fleche> f = fleches(p);
-    V3 somme{0, 0, 0};
-    for (const Fleche &a : f)
-        somme = somme + (a.signe * longueur_fleche(a.grandeur)) * axes[a.axe];
     plume(c, clFuchsia, 1, psDash);
-    ligne3(c, s.v, s.p, s.p + somme);
-    etiquette(c, s.v.ecran(s.p + 1.15 * somme), QStringLiteral("F"), clFuchsia, 8);
-    for (const Fleche &a : f) {
+    ligne3(c, s.v, s.p, s.p + d.somme);
+    etiquette(c, d.place_F, QStringLiteral("F"), clFuchsia, taille_lettre);
+    for (const Fleche &a : d.fleches) {
         fleche(c, a.depart, a.bout, a.couleur, 2);
-        const QPointF d = QPointF(a.bout - a.depart);
-        const double l = std::hypot(d.x(), d.y());
-        etiquette(c, QPointF(a.bout) + (l > 0 ? 9 / l : 0) * d, lettre_grandeur(a.grandeur),
-                  a.couleur, 8);
+        etiquette(c, place_lettre(a), lettre_grandeur(a.grandeur), a.couleur, taille_lettre);
     }
 
     // The names of the axes, last: past the tip of their axis, or beside it
@@ -450,7 +692,7 @@ std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p)
     const char *noms[3] = {"x", "y", "z"};
     std::array<QRect, 3> places;
     for (int i = 0; i < 3; ++i) {
-        const bool couvert = std::any_of(f.begin(), f.end(), [i](const Fleche &a) {
+        const bool couvert = std::any_of(d.fleches.begin(), d.fleches.end(), [i](const Fleche &a) {
             return a.axe == i && a.signe > 0;
         });
         places[i] = nom_axe(c, s.v, s.p, axes[i], QLatin1String(noms[i]), couvert);
@@ -490,8 +732,13 @@ void dessiner_centre(TCanevas &c, TTypeEngrenage g)
     ligne3(c, v, -l * ex, l * ex);
     etiquette(c, v.ecran(-(l + 8) * ex), QStringLiteral("x'"), clBlack);
     etiquette(c, v.ecran((l + 8) * ex), QStringLiteral("x"), clBlack);
-    sens_rotation(c, v, -(l - 16) * ex, 13, 110, 380, 1);
-    sens_rotation(c, v, (l - 16) * ex, 13, 110, 380, 2);
+    Encombrement e;
+    e.bande = QRectF(2, 2, cote_image - 4, cote_image - 4);
+    traits_droits(g, v, k, e);
+    for (int sens : {1, 2}) {
+        const Sens s((sens == 1 ? -1 : 1) * (l - 16) * ex, 13, 110, 380, sens);
+        sens_rotation(c, v, s, place_sens(v, s, e));
+    }
 
     // The four points of mesh, each led to its marker.
     for (int m = 1; m <= 4; ++m) {

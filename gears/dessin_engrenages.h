@@ -10,6 +10,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <array>
 #include <vector>
 
@@ -34,13 +35,27 @@ struct Fleche {
     QPoint depart, bout;
     TColor couleur;
 };
+// The helix and cone angles a helical bevel's picture is drawn for: a sign
+// of its force turns with them, and its arrows with the sign. The other
+// kinds' arrows do not depend on their angle.
+struct AnglesDessin {
+    Extended beta = 25, delta = 35;
+};
 // The arrows of the picture's force components (none for a zero component).
-std::vector<Fleche> fleches(const Position &p);
+std::vector<Fleche> fleches(const Position &p, AnglesDessin angles = {});
+
+// The letters of the force's parts (T, A, N), F and the label of the sense of
+// rotation of a position picture, where they are drawn.
+struct Texte {
+    QString texte;
+    QRectF cadre;
+};
+std::vector<Texte> textes_position(const Position &p, AnglesDessin angles = {});
 
 void dessiner_genre(TCanevas &c, TTypeEngrenage g);
 void dessiner_centre(TCanevas &c, TTypeEngrenage g);
 // Gives where it wrote the names of the axes x, y and z.
-std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p);
+std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p, AnglesDessin angles = {});
 // The strip of Image67, Image68, Image69, Image70 or Image73.
 void dessiner_bandeau(TCanevas &c, int bandeau, int largeur);
 

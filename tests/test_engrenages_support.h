@@ -68,17 +68,9 @@ struct EngrenageTest : EditeurTest {
     }
 
     // Where the pictures for the eye go: the test's own directory, or the one
-    // named by KINOVAR_IMAGES.
-    static QString dossier_images()
-    {
-        const QString d = qEnvironmentVariable("KINOVAR_IMAGES");
-        if (d.isEmpty())
-            return dossier_de_test();
-        QDir().mkpath(d);
-        return d;
-    }
+    // named by KINOVAR_PHOTOS as well.
     static void sauver(const QImage &i, const QString &nom)
     {
-        i.save(dossier_images() + QLatin1Char('/') + nom + QStringLiteral(".png"));
+        garder_photo(i, nom + QStringLiteral(".png"));
     }
 };
