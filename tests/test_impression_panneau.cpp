@@ -178,6 +178,43 @@ TEST_F(Panneau, ChampDuNom)
     EXPECT_EQ(Form1->edit2->text(), QStringLiteral("1ÈRES2"));
 }
 
+// The name, the class and the practical work's number go to "nom.dat", one
+// byte a character: what it cannot hold (Ω, Ł, an arrow; µ, whose capital is
+// Greek) is refused as it is typed, with its message, and what it holds
+// (œ, €, accented letters) is kept and read back as typed.
+TEST_F(Panneau, DetailsQueNomDatEnregistre)
+{
+    avec_inconnues();
+    ouvrir();
+    const QString message = QStringLiteral("Ce caractère ne peut pas être enregistré !");
+    const struct {
+        TEdit *champ;
+        const char *tape, *attendu;
+        int refuses;
+    } cas[] = {{Form1->Edit1, "ΩŁukasz Cœur", "UKASZ CŒUR", 2},
+               {Form1->edit2, "µ1ère", "1ÈRE", 1},
+               {Form1->Edit3, "TP→4 à 5 €", "TP4 à 5 €", 1}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.champ->objectName().toStdString());
+        scenario->vider();
+        scenario->accepter_messages(true);
+        taper(c.champ, QString::fromUtf8(c.tape));
+        scenario->accepter_messages(false);
+        EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(scenario->textes(), QStringList(c.refuses, message));
+        for (const dialogues::TDemande &d : scenario->demandes())
+            EXPECT_EQ(d.legende, QStringLiteral(" Entrer un autre caractère "));
+    }
+    scenario->vider();
+    scenario->resultat_dialogue(QDialog::Rejected);
+    simulation::cliquer(Form1->Button4);
+    TFicheEleve lu;
+    ASSERT_TRUE(decoder_eleve(octets(QStringLiteral("nom.dat")), lu));
+    EXPECT_EQ(lu.nom_eleve, QStringLiteral("UKASZ CŒUR"));
+    EXPECT_EQ(lu.classe, QStringLiteral("1ÈRE"));
+    EXPECT_EQ(lu.numero_tp, QStringLiteral("TP4 à 5 €"));
+}
+
 // Each field at its limit refuses the key with its message; Enter still moves
 // on before the message.
 TEST_F(Panneau, LimitesDesChamps)
