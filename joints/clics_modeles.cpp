@@ -37,9 +37,8 @@ void ecrire_inconnue(TForm2 &f, TEdit *e, char lettre)
 
 void appui_liaison(TForm2 &f, int x, int y)
 {
-    for (int g = grX; g <= grPhiM; ++g)
-        if (Extended *v = variable_saisie(TGrandeur(g)))
-            *v = 0;
+    for (TGrandeur g : {grNormeR, grTetaR, grPhiR, grNormeM, grTetaM, grPhiM})
+        *variable_saisie(g) = 0;
     // The moment's norm and angles go as the resultant's do: the moment's
     // unknowns are 0 in the buffer now, and an old text beside them would lie.
     for (TEdit *e : {f.tetaRt, f.phiRt, f.OMRT, f.OMMt, f.tetamt, f.phimt})
@@ -48,8 +47,12 @@ void appui_liaison(TForm2 &f, int x, int y)
     const int colonne = std::min(x / 125 + 1, 6);
     const int rang = std::min(y / (f.Panel5->height() / 2) + 1, 2);
     const CelluleModele *cell = cellule_en(page_modele, rang, colonne);
+    // A press beside the cells leaves the components' texts, and so the
+    // values behind them: "Valider" stores what the fields show.
     if (!cell)
         return;
+    for (int g = grX; g <= grN; ++g)
+        *variable_saisie(TGrandeur(g)) = 0;
     for (int i = 0; i < 6; ++i) {
         if (cell->composantes[i] == '0')
             ecrire_zero(composante(f, i));
@@ -113,10 +116,13 @@ void appui_frottement(TForm2 &f, int x, int y)
 {
     if (!rempli(f.alpha))
         return;
-    saisie_X = saisie_Y = saisie_Z = saisie_L = saisie_M = saisie_N = 0;
-    // A norm typed and not yet left is taken in first.
+    // A norm typed and not yet left is taken in first, completed from the
+    // components as the fields show them.
     if (rempli(f.OMRT) && f.controle_actif() == f.OMRT)
         f.OMRTExit();
+    // A press in no zone leaves the resultant's components as they are shown.
+    const Extended avant[3] = {saisie_X, saisie_Y, saisie_Z};
+    saisie_X = saisie_Y = saisie_Z = saisie_L = saisie_M = saisie_N = 0;
     saisie_tetaR = saisie_phiR = saisie_normeM = saisie_tetaM = saisie_phiM = 0;
     for (TEdit *e : {f.Mxt, f.Myt, f.Mzt, f.OMMt, f.tetamt, f.phimt})
         ecrire_zero(e);
@@ -136,6 +142,11 @@ void appui_frottement(TForm2 &f, int x, int y)
         afficher_champ(f.RXT, saisie_X);
         afficher_champ(f.RYT, saisie_Y);
         afficher_champ(f.Rzt, saisie_Z);
+    }
+    if (!choix_fait) {
+        saisie_X = avant[0];
+        saisie_Y = avant[1];
+        saisie_Z = avant[2];
     }
 }
 

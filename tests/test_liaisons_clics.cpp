@@ -175,16 +175,18 @@ TEST_F(Clics, CaseVideDeLaPage2)
 {
     saisir_action_avant();
     const QStringList avant = textes_champs();
+    Extended composantes_avant[6];
+    for (int i = 0; i < 6; ++i)
+        composantes_avant[i] = *variable_saisie(TGrandeur(grX + i));
     aller_page(2);
     const QImage image_avant = f()->Image2->image().copy();
     cliquer_image(200, 300);
-    // The buffer's twelve values 0, the norms and angles emptied, the
-    // components as they were; no frame, no message, the picker open.
-    for (int g = grX; g <= grPhiM; ++g) {
-        if (g == grInutilisee)
-            continue;
-        EXPECT_EQ(*variable_saisie(TGrandeur(g)), 0.0L) << g;
-    }
+    // The norms and angles emptied, their values 0; the components as they
+    // were, their values too; no frame, no message, the picker open.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(*variable_saisie(TGrandeur(grX + i)), composantes_avant[i]) << i;
+    for (TGrandeur g : {grNormeR, grTetaR, grPhiR, grNormeM, grTetaM, grPhiM})
+        EXPECT_EQ(*variable_saisie(g), 0.0L) << g;
     EXPECT_EQ(textes_champs(), (avant.mid(0, 6) << "" << "" << "" << "" << "" << ""));
     EXPECT_EQ(f()->Image2->image(), image_avant);
     EXPECT_TRUE(f()->Panel5->isVisible());
@@ -234,6 +236,56 @@ TEST_F(Clics, UnAppuiInterrompuParEchapNeComptePasEnsuite)
     cliquer_image(90, 100);
     EXPECT_EQ(textes(), QStringList{QStringLiteral("Saisie incorrecte ;  reprendre")});
     EXPECT_TRUE(f()->Panel5->isVisible());
+}
+
+// A press that hits nothing, on a joint page or on the friction page: the
+// components keep their texts, and the values behind them, so the action
+// validated then is the one its fields show. Typed before: R 7, teta 20,
+// phi 30, so X = 7·sin 30·sin 20 = 1,19707, Y = 7·cos 30 = 6,06218,
+// Z = 7·sin 30·cos 20 = 3,28892; the moment 5, 40, 50: L = 5·sin 50·sin 40
+// = 2,46202, M = 5·cos 50 = 3,21394, N = 5·sin 50·cos 40 = 2,93412.
+TEST_F(Clics, UnAppuiManqueGardeLesComposantesQuIlLaisse)
+{
+    const long double d = 3.14159265358979323846L / 180;
+    const long double attendu[6] = {7 * std::sin(30 * d) * std::sin(20 * d), 7 * std::cos(30 * d),
+                                    7 * std::sin(30 * d) * std::cos(20 * d), 5 * std::sin(50 * d) * std::sin(40 * d),
+                                    5 * std::cos(50 * d), 5 * std::sin(50 * d) * std::cos(40 * d)};
+    for (int page : {2, 3}) {
+        SCOPED_TRACE(page);
+        saisir(f()->dequoi, QStringLiteral("sol"));
+        saisir(f()->surquoi, QStringLiteral("poutre"));
+        saisir(f()->Xpt, QStringLiteral("10"));
+        saisir(f()->Ypt, QStringLiteral("0"));
+        saisir(f()->Zpt, QString::number(page));
+        saisir_action_avant();
+        const QStringList avant = textes_champs().mid(0, 6);
+        aller_page(page);
+        if (page == 3)
+            taper(f()->alpha, QStringLiteral("20"));
+        scenario.vider();
+        // The lower half of page 2 is empty; the lower right of the friction
+        // page holds its instructions.
+        cliquer_image(650, 300);
+        EXPECT_FALSE(choix_fait);
+        echap();
+        ASSERT_FALSE(f()->Panel5->isVisible());
+        EXPECT_EQ(textes_champs().mid(0, 3), avant.mid(0, 3));
+        // The norms and angles that the press emptied are worked out again.
+        scenario.repondre(dialogues::TReponse::non);
+        valider();
+        ASSERT_FALSE(f()->isVisible()) << textes().join(" | ").toStdString();
+        const int k = nb_actions;
+        for (int i = 0; i < 6; ++i) {
+            const TGrandeur g = TGrandeur(grX + i);
+            if (page == 2 || i < 3)
+                EXPECT_NEAR(double(valeurs_action[k][g]), double(attendu[i]), 1e-9) << g;
+            // The texts name the values stored.
+            Extended v = 0;
+            ASSERT_TRUE(lire_nombre(textes_action[k][g], v)) << g;
+            EXPECT_NEAR(double(v), double(valeurs_action[k][g]), 0.006) << g;
+        }
+        ouvrir_nouvelle_action();
+    }
 }
 
 // ---- the friction page ----
