@@ -101,12 +101,14 @@ Matrice matrice(const std::vector<EquationEquilibre> &equations_du_systeme, cons
 // How independent the equations of a square system are, whatever the units:
 // each row, then each column, scaled to length 1, an elimination with full
 // pivoting, and its smallest pivot over its largest. 0 when they depend on
-// one another; rounding leaves far less than the threshold then.
+// one another; rounding leaves far less than the threshold then. Given a
+// right-hand side, the same elimination solves the system into it.
 constexpr Extended independance_minimale = 1e-10L;
 
-Extended independance(Matrice a)
+Extended eliminer(Matrice a, std::vector<Extended> *b = nullptr)
 {
     const std::size_t n = a.size();
+    std::vector<Extended> echelle_colonne(n, 1);
     auto normer = [&](bool lignes) {
         for (std::size_t i = 0; i < n; ++i) {
             Extended l = 0;
@@ -114,13 +116,21 @@ Extended independance(Matrice a)
                 l += lignes ? a[i][j] * a[i][j] : a[j][i] * a[j][i];
             if (l == 0)
                 return false;
+            l = std::sqrt(l);
             for (std::size_t j = 0; j < n; ++j)
-                (lignes ? a[i][j] : a[j][i]) /= std::sqrt(l);
+                (lignes ? a[i][j] : a[j][i]) /= l;
+            if (!lignes)
+                echelle_colonne[i] = l;
+            else if (b)
+                (*b)[i] /= l;
         }
         return true;
     };
     if (!normer(true) || !normer(false))
         return 0;
+    std::vector<std::size_t> colonne(n);
+    for (std::size_t j = 0; j < n; ++j)
+        colonne[j] = j;
     Extended premier = 0, dernier = 0;
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t pi = k, pj = k;
@@ -131,8 +141,11 @@ Extended independance(Matrice a)
                     pj = j;
                 }
         std::swap(a[pi], a[k]);
+        if (b)
+            std::swap((*b)[pi], (*b)[k]);
         for (auto &ligne : a)
             std::swap(ligne[pj], ligne[k]);
+        std::swap(colonne[pj], colonne[k]);
         const Extended pivot = a[k][k];
         if (pivot == 0)
             return 0;
@@ -143,9 +156,40 @@ Extended independance(Matrice a)
             const Extended f = a[i][k] / pivot;
             for (std::size_t j = k; j < n; ++j)
                 a[i][j] -= f * a[k][j];
+            if (b)
+                (*b)[i] -= f * (*b)[k];
         }
     }
+    if (b) {
+        std::vector<Extended> x(n);
+        for (std::size_t i = n; i-- > 0;) {
+            Extended s = (*b)[i];
+            for (std::size_t j = i + 1; j < n; ++j)
+                s -= a[i][j] * x[j];
+            x[i] = s / a[i][i];
+        }
+        for (std::size_t j = 0; j < n; ++j)
+            (*b)[colonne[j]] = x[j] / echelle_colonne[colonne[j]];
+    }
     return dernier / premier;
+}
+
+Extended independance(const Matrice &a) { return eliminer(a); }
+
+// Whether the values satisfy each equation of the system, up to what the
+// arithmetic in double leaves of its terms.
+bool verifie(const Matrice &a, const std::vector<Extended> &b, const std::vector<Extended> &v)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        Extended r = -b[i], ordre = std::fabs(b[i]);
+        for (std::size_t j = 0; j < v.size(); ++j) {
+            r += a[i][j] * v[j];
+            ordre += std::fabs(a[i][j] * v[j]);
+        }
+        if (!(std::fabs(r) <= 1e-8L * ordre))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -153,28 +197,37 @@ Extended independance(Matrice a)
 bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
 {
     const int n = int(inconnues.size());
+    const Matrice a = matrice(equations_du_systeme, inconnues);
     // A system whose equations depend on one another leaves its unknowns
     // free: the elimination in double may still find a pivot made of
     // rounding, and would give one of its solutions as the solution.
-    if (independance(matrice(equations_du_systeme, inconnues)) < independance_minimale) {
+    if (independance(a) < independance_minimale) {
         remettre_a_zero(inconnues);
         return false;
     }
+    std::vector<Extended> b;
+    for (EquationEquilibre e : equations_du_systeme)
+        b.push_back(-somme_connue(e));
     for (int i = 1; i <= n; ++i) {
-        const EquationEquilibre e = equations_du_systeme[std::size_t(i - 1)];
-        const double b = double(-somme_connue(e));
-        for (int j = 1; j <= n; ++j) {
-            const double a = double(coefficient(e, inconnues[std::size_t(j - 1)]));
-            equations[std::size_t(n == 2 ? (i - 1) * 3 + j : (i - 1) * n + j)] = a;
-        }
-        equations[std::size_t(n == 2 ? (i - 1) * 3 + 3 : n * n + i)] = b;
+        for (int j = 1; j <= n; ++j)
+            equations[std::size_t(n == 2 ? (i - 1) * 3 + j : (i - 1) * n + j)] =
+                double(a[std::size_t(i - 1)][std::size_t(j - 1)]);
+        equations[std::size_t(n == 2 ? (i - 1) * 3 + 3 : n * n + i)] = double(b[std::size_t(i - 1)]);
     }
     appeler_systeme(n);
     std::vector<Extended> v(inconnues.size());
     for (int j = 1; j <= n; ++j)
         v[std::size_t(j - 1)] = solution[std::size_t(j)];
-    const bool resolu = solution[std::size_t(n + 1)] == 0.0 && solution[std::size_t(n + 2)] == 0.0
-                        && valeurs_enregistrables(inconnues, v);
+    bool resolu = solution[std::size_t(n + 1)] == 0.0 && solution[std::size_t(n + 2)] == 0.0;
+    // The elimination without pivoting may also divide by what rounding left
+    // of a zero in the middle of a sound system: its values then miss some
+    // of the equations, and the system is solved again with full pivoting.
+    if (resolu && !verifie(a, b, v)) {
+        v = b;
+        eliminer(a, &v);
+        resolu = verifie(a, b, v);
+    }
+    resolu = resolu && valeurs_enregistrables(inconnues, v);
     if (!resolu) {
         remettre_a_zero(inconnues);
         return false;

@@ -168,6 +168,13 @@ inline const std::vector<EtudeReference> &etudes()
          {{1, 2, 3, "XZ", teta_seul}, {4, 2, 2, "XZ", teta_seul}, C("X")}, true},
         {"bloc 5 : resoudre_triplet_X_paire_Z, paire au même y, une action liée en second", coherente,
          {{1, 2, 3, "Z"}, {4, 2, 2, "XZ", teta_seul}, C("X"), D("X")}, true},
+        // Every action at K's z as well; A's Y alone first, its X from its
+        // angles. The elimination of the four unknowns meets a zero that
+        // rounding leaves as a pivot.
+        {"bloc 5 : resoudre_triplet_X_paire_Z, paire au même y, une action liée, plan z constant", coherente,
+         {{0, -1, 3.5L, "XY", teta_et_phi_opposes}, {0, -2, 3.5L, "XZ"}, {1, -2, 3.5L, "XZ", teta_et_phi},
+          {-2, 2, 3.5L, "X", teta_et_phi_opposes}},
+         true},
 
         // ---- block 6 ----
         {"bloc 6 : signaler_deux_inconnues_en_trop_X", coherente, {A("X"), B("X"), C("XMN")}, false},

@@ -298,4 +298,28 @@ TEST_F(Cinq, PaireZSinguliereLieeParTeta)
     EXPECT_TRUE(lignes().isEmpty());
 }
 
+// The pair Z at the same y, only its second action tied to its X by teta
+// (65°): four unknowns from the forces along x and z and the moments about y
+// and z. Every action at z = 1, so that the moments about y, less the forces
+// along x, give ZC = 2, and ZB = 3 from the forces along z; the forces along
+// x give XB + XD = −4 − 2·tan 65° and the moments about z XB − XD =
+// −2 − 2·tan 65°. The elimination meets a pivot that only rounding keeps
+// from 0: the values must still be the system's own.
+TEST_F(Cinq, PaireZSinguliereUneActionLieeSansErreurDArrondi)
+{
+    poser_etude({{"B", "0", "-2", "1", "XB", "0", "ZB", "0", "0", "0"},
+                 {"C", "1", "-2", "1", "XC", "0", "ZC", "0", "0", "0", "65", "90"},
+                 {"D", "-2", "2", "1", "XD", "0", "0", "0", "0", "0"},
+                 {"E", "0", "0", "1", "4", "0", "-5", "10", "2", "4"}});
+    lancer(resoudre_triplet_X_paire_Z);
+    const Extended t = std::tan(radians(65.0L));
+    attendre(1, grX, -3 - 2 * t);
+    attendre(1, grZ, 3);
+    attendre(2, grX, 2 * t);
+    attendre(2, grZ, 2);
+    attendre(3, grX, -1);
+    EXPECT_EQ(nb_inconnues, 0);
+    EXPECT_TRUE(lignes().isEmpty());
+}
+
 } // namespace
