@@ -1,6 +1,7 @@
 #include "solver/systemes_equilibre.h"
 
 #include "solver/completion_angles.h"
+#include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
 #include "solver/systemes_lineaires.h"
 #include "statics/inconnues.h"
@@ -80,6 +81,49 @@ bool valeurs_enregistrables(const Inconnues &inconnues, const std::vector<Extend
         for (const Lien &l : u.liens)
             if (!valeur_enregistrable(u.action, l.composante, l.facteur * v[j]))
                 return false;
+    }
+    return true;
+}
+
+// The values would leave no action off the line its given angles draw: for
+// each action of the system, once X and Z are known (with these values),
+// X·cos teta − Z·sin teta = 0, and once X, Y and Z are, with phi too,
+// cos phi·(X·sin teta + Z·cos teta) − |sin phi|·Y = 0 (the residual rule).
+// An equilibrium found off that line means data that contradict the angles.
+bool directions_respectees(const Inconnues &inconnues, const std::vector<Extended> &v)
+{
+    for (const Inconnue &u : inconnues) {
+        const int k = u.action;
+        if (!teta_donne(k))
+            continue;
+        Extended c[3];
+        bool connue[3];
+        for (int i = 0; i < 3; ++i) {
+            const TGrandeur g = TGrandeur(grX + i);
+            connue[i] = !inconnue_composante(g)[k];
+            c[i] = tableau_composante(g)[k];
+        }
+        for (std::size_t j = 0; j < inconnues.size(); ++j) {
+            const Inconnue &w = inconnues[j];
+            if (w.action != k)
+                continue;
+            auto poser = [&](TGrandeur g, Extended valeur) {
+                if (g >= grX && g <= grZ) {
+                    c[g - grX] = valeur;
+                    connue[g - grX] = true;
+                }
+            };
+            poser(w.composante, v[j]);
+            for (const Lien &l : w.liens)
+                poser(l.composante, l.facteur * v[j]);
+        }
+        const Extended teta = radians(tab_tetaR[k]), phi = radians(tab_phiR[k]);
+        if (connue[0] && connue[2] && !residu_nul(c[0] * std::cos(teta) - c[2] * std::sin(teta)))
+            return false;
+        if (phi_donne(k) && connue[0] && connue[1] && connue[2]
+            && !residu_nul(std::cos(phi) * (c[0] * std::sin(teta) + c[2] * std::cos(teta))
+                           - std::fabs(std::sin(phi)) * c[1]))
+            return false;
     }
     return true;
 }
@@ -227,7 +271,7 @@ bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const 
         eliminer(a, &v);
         resolu = verifie(a, b, v);
     }
-    resolu = resolu && valeurs_enregistrables(inconnues, v);
+    resolu = resolu && valeurs_enregistrables(inconnues, v) && directions_respectees(inconnues, v);
     if (!resolu) {
         remettre_a_zero(inconnues);
         return false;
