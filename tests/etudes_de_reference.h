@@ -89,6 +89,12 @@ inline const std::vector<EtudeReference> &etudes()
         {"bloc 2 : resoudre_triplet_X, moments suivant x", incoherente, {A("X"), B("X"), C("X")}, false,
          {0, grL, 7}},
         {"bloc 2 : resoudre_triplet_Y", coherente, {A("Y"), B("Y"), C("Y")}, true},
+        // A's and C's directions given with their X and Y known: their Z lie
+        // on those lines, which the forces along z then contradict.
+        {"bloc 2 : resoudre_triplet_Z, deux directions données", coherente,
+         {{2, 0, 2, "Z", teta_et_phi_opposes}, {-1, -2, -1, "Z"}, {2, 1, 1, "Z", teta_et_phi}}, true},
+        {"bloc 2 : resoudre_triplet_Z, deux directions données, forces suivant z", incoherente,
+         {{2, 0, 2, "Z", teta_et_phi_opposes}, {-1, -2, -1, "Z"}, {2, 1, 1, "Z", teta_et_phi}}, false, {0, grZ, 7}},
         {"bloc 2 : resoudre_triplet_Z", coherente, {A("Z"), B("Z"), C("Z")}, true},
 
         // ---- block 3 ----
