@@ -4,7 +4,8 @@
 // values of the components are made by the check (action i: X = 11 − 5i,
 // Y = −7 + 4i, Z = 3 + 2,5i, L = 20 − 3i, M = −15 + 6,5i, N = 9 − 2,5i), and
 // an action K, all known, at (−2,5 ; 1,5 ; 3,5) is added last so that the
-// data are in equilibrium. Given angles are those of the true resultant.
+// data are in equilibrium (a plane study may set some components to 0 on
+// every action and move K). Given angles are those of the true resultant.
 // Angles are given as teta and phi together or teta alone: phi alone ties Y
 // to the others through a square root, which no linear reference can check.
 #pragma once
@@ -41,6 +42,10 @@ struct EtudeReference {
     // solve, or whose module is still to come).
     bool toutes_trouvees;
     Ecart ecart = {};
+    // A plane study: these components (among "XYZLMN") are 0 on every action,
+    // and K stands at this point, in the plane of the others.
+    const char *nulles = "";
+    Extended point_K[3] = {-2.5L, 1.5L, 3.5L};
 };
 
 // Points with no zero coordinate, so that every unknown enters the moment
@@ -198,6 +203,38 @@ inline const std::vector<EtudeReference> &etudes()
          {A("YZ", teta_et_phi), B("YZ", teta_et_phi), C("YZ", teta_et_phi)}, false},
         {"bloc 7 : resoudre_triplets_X_Z_par_angles", coherente,
          {A("XZ", teta_seul), B("XZ", teta_seul), C("XZ", teta_seul)}, false},
+        // The same in their planes: the components out of the plane 0 on every
+        // action, K in the plane of the others.
+        {"bloc 7 : resoudre_triplets_X_Y_par_angles, plan z = 0", coherente,
+         {{1, 2, 0, "XY", teta_et_phi}, {4, -1, 0, "XY", teta_et_phi}, {-3, 5, 0, "XY", teta_et_phi}}, true, {},
+         "ZLM", {-2.5L, 1.5L, 0}},
+        {"bloc 7 : resoudre_triplets_X_Y_par_angles, plan z = 0, force négative", coherente,
+         {{1, 2, 0, "XY", teta_et_phi_opposes}, {4, -1, 0, "XY", teta_et_phi}, {-3, 5, 0, "XY", teta_et_phi_opposes}},
+         true, {}, "ZLM", {-2.5L, 1.5L, 0}},
+        // A moment about x that the plane's forces cannot take: not a plane
+        // study for the module.
+        {"bloc 7 : resoudre_triplets_X_Y_par_angles, plan z = 0, moments suivant x", incoherente,
+         {{1, 2, 0, "XY", teta_et_phi}, {4, -1, 0, "XY", teta_et_phi}, {-3, 5, 0, "XY", teta_et_phi}}, false,
+         {0, grL, 7}, "ZLM", {-2.5L, 1.5L, 0}},
+        {"bloc 7 : resoudre_triplets_Y_Z_par_angles, plan x = 0", coherente,
+         {{0, 2, 3, "YZ", teta_et_phi}, {0, -1, 2, "YZ", teta_et_phi}, {0, 5, 1, "YZ", teta_et_phi}}, true, {},
+         "XMN", {0, 1.5L, 3.5L}},
+        {"bloc 7 : resoudre_triplets_Y_Z_par_angles, plan x = 0, force négative", coherente,
+         {{0, 2, 3, "YZ", teta_et_phi_opposes}, {0, -1, 2, "YZ", teta_et_phi}, {0, 5, 1, "YZ", teta_et_phi}}, true,
+         {}, "XMN", {0, 1.5L, 3.5L}},
+        {"bloc 7 : resoudre_triplets_X_Z_par_angles, plan y = 0", coherente,
+         {{1, 0, 3, "XZ", teta_et_phi}, {4, 0, 2, "XZ", teta_et_phi}, {-3, 0, 1, "XZ", teta_et_phi}}, true, {},
+         "YLN", {-2.5L, 0, 3.5L}},
+        {"bloc 7 : resoudre_triplets_X_Z_par_angles, plan y = 0, force négative", coherente,
+         {{1, 0, 3, "XZ", teta_et_phi_opposes}, {4, 0, 2, "XZ", teta_et_phi}, {-3, 0, 1, "XZ", teta_et_phi}}, true,
+         {}, "YLN", {-2.5L, 0, 3.5L}},
+        {"bloc 7 : resoudre_triplets_X_Z_par_angles, plan y = 0, moments suivant z", incoherente,
+         {{1, 0, 3, "XZ", teta_et_phi}, {4, 0, 2, "XZ", teta_et_phi}, {-3, 0, 1, "XZ", teta_et_phi}}, false,
+         {0, grN, 7}, "YLN", {-2.5L, 0, 3.5L}},
+        // Two of them at one point, along two lines.
+        {"bloc 7 : resoudre_triplets_X_Z_par_angles, plan y = 0, deux au même point", coherente,
+         {{1, 0, 3, "XZ", teta_et_phi}, {1, 0, 3, "XZ", teta_et_phi}, {-3, 0, 1, "XZ", teta_et_phi}}, true, {},
+         "YLN", {-2.5L, 0, 3.5L}},
 
         // ---- block 8 ----
         {"bloc 8 : resoudre_triplets_X_Y_Z_par_angles", coherente,
