@@ -144,18 +144,24 @@ TEST_F(Cinq, PaireSinguliereDansLePlanXConstant)
 }
 
 // Without the direction of a pair action the fallback cannot run: five
-// unknowns are left for the triple's stage.
+// unknowns are left for the triple's stage. phi alone does not give it: in
+// the plane x = 0 the line at 45° from y may climb or fall along z (teta 0 or
+// 180), and either would balance the study.
 TEST_F(Cinq, PaireSinguliereSansDirection)
 {
-    poser_etude({{"C", "0", "2", "0", "0", "YC", "0", "0", "0", "0"},
-                 {"A", "0", "0", "0", "0", "YA", "ZA", "0", "0", "0", "0", ""},
-                 {"B", "0", "0", "4", "0", "YB", "ZB", "0", "0", "0", "180", "45"},
-                 {"D", "0", "0", "1", "0", "-20", "6", "0", "0", "0"}});
-    lancer(resoudre_triplet_Y_paire_Z);
-    EXPECT_EQ(lignes(), QStringList({"Revoir les composantes des moments suivant y"}));
-    EXPECT_TRUE(echec_solveur);
-    EXPECT_EQ(nb_inconnues, 5);
-    toujours_inconnue(2, grZ);
+    for (auto [teta, phi] : {std::pair{"0", ""}, {"", "45"}}) {
+        SCOPED_TRACE(phi);
+        surface.traces.clear();
+        poser_etude({{"C", "0", "2", "0", "0", "YC", "0", "0", "0", "0"},
+                     {"A", "0", "0", "0", "0", "YA", "ZA", "0", "0", "0", teta, phi},
+                     {"B", "0", "0", "4", "0", "YB", "ZB", "0", "0", "0", "180", "45"},
+                     {"D", "0", "0", "1", "0", "-20", "6", "0", "0", "0"}});
+        lancer(resoudre_triplet_Y_paire_Z);
+        EXPECT_EQ(lignes(), QStringList({"Revoir les composantes des moments suivant y"}));
+        EXPECT_TRUE(echec_solveur);
+        EXPECT_EQ(nb_inconnues, 5);
+        toujours_inconnue(2, grZ);
+    }
 }
 
 // Every action at z = 0: A along (1, 1) (X = Y), B along (−1, 1) (teta 270,
