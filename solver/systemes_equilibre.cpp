@@ -85,44 +85,73 @@ bool valeurs_enregistrables(const Inconnues &inconnues, const std::vector<Extend
     return true;
 }
 
-// The values would leave no action off the line its given angles draw: for
-// each action of the system, once X and Z are known (with these values),
-// X·cos teta − Z·sin teta = 0, and once X, Y and Z are, with phi too,
-// cos phi·(X·sin teta + Z·cos teta) − |sin phi|·Y = 0 (the residual rule).
-// An equilibrium found off that line means data that contradict the angles.
+// A tie between the components of a resultant of this size holds: by the
+// residual rule, or within the angle that angles typed to a few decimals
+// leave, a thousandth of a radian (some 0,06°).
+constexpr Extended ecart_de_ligne = 1e-3L;
+
+bool lien_tenu(Extended r, Extended taille) { return residu_nul(r) || std::fabs(r) <= ecart_de_ligne * taille; }
+
+// Action k's X, Y, Z (those known) lie on the line its given angles draw:
+// once X and Z are known, X·cos teta − Z·sin teta = 0, and once X, Y and Z
+// are, with phi too, cos phi·(X·sin teta + Z·cos teta) − |sin phi|·Y = 0.
+bool sur_sa_ligne(int k, const Extended c[3], const bool connue[3])
+{
+    if (!teta_donne(k))
+        return true;
+    const Extended teta = radians(tab_tetaR[k]), phi = radians(tab_phiR[k]);
+    const Extended xz = std::sqrt(c[0] * c[0] + c[2] * c[2]);
+    if (connue[0] && connue[2] && !lien_tenu(c[0] * std::cos(teta) - c[2] * std::sin(teta), xz))
+        return false;
+    return !(phi_donne(k) && connue[0] && connue[1] && connue[2]
+             && !lien_tenu(std::cos(phi) * (c[0] * std::sin(teta) + c[2] * std::cos(teta))
+                               - std::fabs(std::sin(phi)) * c[1],
+                           std::sqrt(xz * xz + c[1] * c[1])));
+}
+
+// X, Y, Z of action k as the solver arrays hold them, and which are known,
+// counting the components of these unknowns as known.
+void resultante(int k, const Inconnues &inconnues, Extended c[3], bool connue[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        const TGrandeur g = TGrandeur(grX + i);
+        connue[i] = !inconnue_composante(g)[k];
+        c[i] = tableau_composante(g)[k];
+    }
+    for (const Inconnue &u : inconnues) {
+        if (u.action != k)
+            continue;
+        auto compter = [&](TGrandeur g) {
+            if (g >= grX && g <= grZ)
+                connue[g - grX] = true;
+        };
+        compter(u.composante);
+        for (const Lien &l : u.liens)
+            compter(l.composante);
+    }
+}
+
+// The values would leave no action off the line its given angles draw. An
+// equilibrium found off that line means data that contradict the angles.
 bool directions_respectees(const Inconnues &inconnues, const std::vector<Extended> &v)
 {
     for (const Inconnue &u : inconnues) {
-        const int k = u.action;
-        if (!teta_donne(k))
-            continue;
         Extended c[3];
         bool connue[3];
-        for (int i = 0; i < 3; ++i) {
-            const TGrandeur g = TGrandeur(grX + i);
-            connue[i] = !inconnue_composante(g)[k];
-            c[i] = tableau_composante(g)[k];
-        }
+        resultante(u.action, inconnues, c, connue);
         for (std::size_t j = 0; j < inconnues.size(); ++j) {
             const Inconnue &w = inconnues[j];
-            if (w.action != k)
+            if (w.action != u.action)
                 continue;
             auto poser = [&](TGrandeur g, Extended valeur) {
-                if (g >= grX && g <= grZ) {
+                if (g >= grX && g <= grZ)
                     c[g - grX] = valeur;
-                    connue[g - grX] = true;
-                }
             };
             poser(w.composante, v[j]);
             for (const Lien &l : w.liens)
                 poser(l.composante, l.facteur * v[j]);
         }
-        const Extended teta = radians(tab_tetaR[k]), phi = radians(tab_phiR[k]);
-        if (connue[0] && connue[2] && !residu_nul(c[0] * std::cos(teta) - c[2] * std::sin(teta)))
-            return false;
-        if (phi_donne(k) && connue[0] && connue[1] && connue[2]
-            && !residu_nul(std::cos(phi) * (c[0] * std::sin(teta) + c[2] * std::cos(teta))
-                           - std::fabs(std::sin(phi)) * c[1]))
+        if (!sur_sa_ligne(u.action, c, connue))
             return false;
     }
     return true;
@@ -236,6 +265,58 @@ bool verifie(const Matrice &a, const std::vector<Extended> &b, const std::vector
     return true;
 }
 
+// The products of the rows of a matrix with one another.
+Matrice gram(const Matrice &a)
+{
+    Matrice g(a.size(), std::vector<Extended>(a.size(), 0));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < a.size(); ++j)
+            for (std::size_t c = 0; c < a[i].size(); ++c)
+                g[i][j] += a[i][c] * a[j][c];
+    return g;
+}
+
+// Values on the given lines that satisfy some equations of an
+// overdetermined system leave a residual in the others: the angles, typed to
+// a few decimals, draw lines that meet only nearly. It is spread over the
+// components of the unknowns, the least change that makes every equation
+// hold, as the checks of the known sums want it.
+void raccorder(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
+{
+    std::vector<std::pair<int, TGrandeur>> composantes;
+    for (const Inconnue &u : inconnues) {
+        composantes.push_back({u.action, u.composante});
+        for (const Lien &l : u.liens)
+            composantes.push_back({u.action, l.composante});
+    }
+    // The independent equations and what they still miss.
+    Matrice e;
+    std::vector<Extended> manque;
+    for (EquationEquilibre eq : equations_du_systeme) {
+        std::vector<Extended> ligne;
+        Extended r = somme_connue(eq);
+        for (const auto &[k, g] : composantes) {
+            ligne.push_back(bras_de_levier(eq, k, g));
+            r += ligne.back() * tableau_composante(g)[k];
+        }
+        Matrice essai = e;
+        essai.push_back(ligne);
+        if (independance(gram(essai)) < independance_minimale)
+            continue;
+        e = essai;
+        manque.push_back(-r);
+    }
+    if (e.empty())
+        return;
+    std::vector<Extended> y = manque;
+    eliminer(gram(e), &y);
+    for (std::size_t c = 0; c < composantes.size(); ++c) {
+        const auto [k, g] = composantes[c];
+        for (std::size_t i = 0; i < e.size(); ++i)
+            tableau_composante(g)[k] += e[i][c] * y[i];
+    }
+}
+
 } // namespace
 
 bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
@@ -309,18 +390,28 @@ bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_sy
         remettre_a_zero(inconnues);
         return false;
     }
+    // Every equation must then hold, and every action stay near its line;
+    // otherwise the data contradict the given angles.
+    raccorder(equations_du_systeme, inconnues);
+    bool tenu = true;
     for (EquationEquilibre e : equations_du_systeme) {
-        if (std::find(meilleur.begin(), meilleur.end(), e) != meilleur.end())
-            continue;
         Extended r = somme_connue(e);
-        for (const Inconnue &u : inconnues)
-            r += coefficient(e, u) * tableau_composante(u.composante)[u.action];
-        if (!residu_nul(r)) {
-            remettre_a_zero(inconnues);
-            return false;
+        for (const Inconnue &u : inconnues) {
+            r += bras_de_levier(e, u.action, u.composante) * tableau_composante(u.composante)[u.action];
+            for (const Lien &l : u.liens)
+                r += bras_de_levier(e, u.action, l.composante) * tableau_composante(l.composante)[u.action];
         }
+        tenu = tenu && residu_nul(r);
     }
-    return true;
+    for (const Inconnue &u : inconnues) {
+        Extended c[3];
+        bool connue[3];
+        resultante(u.action, inconnues, c, connue);
+        tenu = tenu && sur_sa_ligne(u.action, c, connue);
+    }
+    if (!tenu)
+        remettre_a_zero(inconnues);
+    return tenu;
 }
 
 void enregistrer(const Inconnues &inconnues, std::initializer_list<int> actions_a_completer)
