@@ -116,6 +116,17 @@ inline const std::vector<EtudeReference> &etudes()
         {"bloc 4 : resoudre_paires_X_Y, même point", degeneree, {A("XY"), {1, 2, 3, "XY"}}, false},
         {"bloc 4 : resoudre_paires_X_Y, forces suivant z", incoherente, {A("XY"), B("XY")}, false, {0, grZ, 7}},
         {"bloc 4 : resoudre_paires_X_Z", coherente, {A("XZ"), B("XZ")}, true},
+        // The fallbacks: a pair whose own stage is singular, found from the
+        // moments it shares with the other, known pair, or on a line parallel
+        // to its axis and left free.
+        {"bloc 4 : resoudre_paires_X_Y, repli de la paire X", coherente,
+         {{1, 2, 3, "X"}, {4, -1, 3, "X"}, C("Y"), D("Y")}, true},
+        {"bloc 4 : resoudre_paires_X_Y, repli de la paire Y", coherente,
+         {A("X"), B("X"), {-3, 5, 1, "Y"}, {2, 3, 1, "Y"}}, true},
+        {"bloc 4 : resoudre_paires_X_Y, paire Y sur une parallèle à y", degeneree,
+         {A("X"), B("X"), {-3, 5, 1, "Y"}, {-3, 2, 1, "Y"}}, false},
+        {"bloc 4 : resoudre_paires_Y_Z, repli de la paire Z", coherente,
+         {A("Y"), B("Y"), {2, 5, 1, "Z"}, {2, 3, -1, "Z"}}, true},
         {"bloc 4 : resoudre_paires_X_Z, même point", degeneree, {A("XZ"), {1, 2, 3, "XZ"}}, false},
         {"bloc 4 : resoudre_paires_Y_Z", coherente, {A("YZ"), B("YZ")}, true},
         {"bloc 4 : resoudre_paires_Y_Z, même point", degeneree, {A("YZ"), {1, 2, 3, "YZ"}}, false},
