@@ -66,6 +66,7 @@ TForm2::TForm2(QWidget *parent) : TFenetre(parent)
     brancher_action();
     creer_selecteur();
     brancher_selecteur();
+    brancher_engrenages();
     definir_avertisseur_plage(this);
 }
 
@@ -211,27 +212,8 @@ void TForm2::creer_controles()
     coef->hide();
     Panel5->hide();
 
-    // The gear panel and its formula strip.
-    panel6 = panneau(z, "panel6", 5, 193, 800, 310, clBtnHighlight);
-    panel6->set_biseau_interieur(TBiseau::releve);
-    panel6->set_bordure_simple(true);
-    CT = champ(panel6, "CT", 240, 280, 100, 16, TCasse::majuscules, 10);
-    CT->set_couleur(clInfoBk);
-    CT->set_bulle(QStringLiteral("Valider aprés saisie"));
-    CT->setText(QStringLiteral("CT"));
-    beta = champ(panel6, "beta", 600, 280, 70, 9, TCasse::minuscules, 18);
-    delta = champ(panel6, "delta", 600, 250, 70, 9, TCasse::minuscules, 18);
-    for (TEdit *e : {beta, delta}) {
-        e->set_couleur(clInfoBk);
-        e->set_bulle(QStringLiteral("Valeur généralement comprise entre 20° et 30°"));
-        e->hide();
-    }
-    beta->setText(QStringLiteral("beta"));
-    delta->setText(QStringLiteral("delta"));
-    panel6->hide();
-    Panel11 = panneau(z, "Panel11", 817, 194, 185, 310, clBtnHighlight);
-    Panel11->set_biseau_interieur(TBiseau::creux);
-    Panel11->hide();
+    // The gear panel and its formula strip, with the kind pictures.
+    creer_engrenages();
 
     Timer1 = new TTimer(this, 1000);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -297,15 +279,6 @@ void TForm2::brancher_evenements()
     for (TEdit *e : {Xpt, Ypt, Zpt, omt, tetat, phit, RXT, RYT, Rzt, OMRT, tetaRt, phiRt,
                      Mxt, Myt, Mzt, OMMt, tetamt, phimt})
         e->OnKeyPress = [this, e](QChar &k) { nombreKeyPress(e, k); };
-    // The gear fields pass Esc to the window (the friction fields' own
-    // handlers do as well).
-    for (TEdit *e : {CT, beta, delta})
-        e->OnKeyPress = [this](QChar &k) {
-            if (k == touche_echap) {
-                QChar copie = k;
-                FormKeyPress(copie);
-            }
-        };
 
     // A paste passes the field's filter whole, or is refused.
     auto coller = [this](TEdit *e, GenreFiltre genre, int limite) {

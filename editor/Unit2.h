@@ -213,6 +213,100 @@ public:
     void panel4Click();
     void FormMouseDown(TBoutonSouris bouton);
 
+    // ---- the gear panel (gears/) ----
+    TPanel *Panel7, *Panel8, *Panel9, *Panel10;   // the markers 1 to 4
+    TLabel *Label53, *Label54, *Label55, *Label56, *Label57, *Label58, *Label59;
+    // Image5 .. Image90: the kind, centre, position and strip pictures (null
+    // for the numbers that name none).
+    TImage *image_engrenage(int n) const;
+    void Image5Click();
+    void Image15Click();
+    void Image16Click();
+    void Image35Click();
+    void Image45Click();
+    void Image46Click();
+    void Image47Click();
+    void Image48Click();
+    void preparer_engrenage();
+    void masquer_positions();
+    void Panel7MouseMove();
+    void Panel8MouseMove();
+    void Panel9MouseMove();
+    void Panel10MouseMove();
+    void CTKeyPress(QChar &key);
+    void CTExit();
+    void betaKeyPress(QChar &key);
+    void betaExit();
+    void deltaKeyPress(QChar &key);
+    void deltaExit();
+    void annuler_moment();
+    void Image67MouseMove(int x, int y);
+    // The position pictures' handlers: each runs its row of the tables.
+    void Image7Click();
+    void Image8Click();
+    void Image9Click();
+    void Image10Click();
+    void Image11Click();
+    void Image12Click();
+    void Image13Click();
+    void Image14Click();
+    void Image19Click();
+    void Image20Click();
+    void Image21Click();
+    void Image22Click();
+    void Image23Click();
+    void Image24Click();
+    void Image25Click();
+    void Image26Click();
+    void Image27Click();
+    void Image28Click();
+    void Image29Click();
+    void Image30Click();
+    void Image31Click();
+    void Image32Click();
+    void Image33Click();
+    void Image34Click();
+    void Image37Click();
+    void Image38Click();
+    void Image39Click();
+    void Image40Click();
+    void Image41Click();
+    void Image42Click();
+    void Image43Click();
+    void Image44Click();
+    void Image49Click();
+    void Image50Click();
+    void Image51Click();
+    void Image52Click();
+    void Image53Click();
+    void Image54Click();
+    void Image55Click();
+    void Image56Click();
+    void Image57Click();
+    void Image58Click();
+    void Image59Click();
+    void Image60Click();
+    void Image61Click();
+    void Image62Click();
+    void Image63Click();
+    void Image64Click();
+    void Image75Click();
+    void Image76Click();
+    void Image77Click();
+    void Image78Click();
+    void Image79Click();
+    void Image80Click();
+    void Image81Click();
+    void Image82Click();
+    void Image83Click();
+    void Image84Click();
+    void Image85Click();
+    void Image86Click();
+    void Image87Click();
+    void Image88Click();
+    void Image89Click();
+    void Image90Click();
+
     // ---- the joint and friction picker (joints/) ----
     void Image2MouseDown(int x, int y);
     void Image2MouseUp();
@@ -258,6 +352,14 @@ private:
     void brancher_menus();
     void brancher_croquis();
     void changer_precision(int p);
+    // The gear panel's controls and handlers.
+    void creer_engrenages();
+    void brancher_engrenages();
+    void choisir_engrenage(TTypeEngrenage genre);
+    void survoler_repere(int repere);
+    void brancher_positions();
+    void cliquer_position(int image);
+    std::array<TImage *, 91> images_engrenage_{};
     void changer_echelle(bool longueurs, bool diviser);
 
     QString lettre_pointr_quittee; // pointr as it was last left or prepared

@@ -37,6 +37,13 @@ inline void point_deja_utilise()
                   QStringLiteral(" Valeurs à modifier "), Icone::information);
 }
 
+// A character its file cannot store (it would come back as "?").
+inline void caractere_non_enregistrable()
+{
+    message_boite(QStringLiteral("Ce caractère ne peut pas être enregistré !"),
+                  QStringLiteral(" Entrer un autre caractère "), Icone::information);
+}
+
 inline ChampFiltre etat_filtre(const TEdit *e)
 {
     ChampFiltre c;

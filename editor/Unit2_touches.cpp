@@ -146,8 +146,7 @@ void touche_texte(TForm2 *f, TEdit *champ, int limite, QWidget *suivant, QChar &
         // The study file would keep "?" in its place.
         key = QChar();
         if (f->isVisible())
-            message_boite(QStringLiteral("Ce caractère ne peut pas être enregistré !"),
-                          QStringLiteral(" Entrer un autre caractère "), Icone::information);
+            caractere_non_enregistrable();
         return;
     }
     if (champ == f->commentaire && r.acceptee && tx(champ).size() > 30

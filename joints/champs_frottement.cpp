@@ -86,8 +86,16 @@ void brancher(TForm2 &f, const ChampFrottement &d)
     TEdit *e = d.champ;
     // Delete, a cut or a paste change the text without a key of the filter.
     e->OnChange = [&f, e] {
-        if (e->modifie())
-            prendre(e == f.alpha ? champ_alpha(f) : champ_coef(f), tx(e));
+        if (!e->modifie())
+            return;
+        // Deleting the digits before the comma would leave ",5" or ",", which
+        // no key gives and zone 1 would copy into phi: the number keeps its 0.
+        if (tx(e).startsWith(QLatin1Char(','))) {
+            const int curseur = e->cursorPosition();
+            ecrire(e, QLatin1Char('0') + tx(e));
+            e->setCursorPosition(curseur + 1);
+        }
+        prendre(e == f.alpha ? champ_alpha(f) : champ_coef(f), tx(e));
     };
     e->OnColler = [e](QString &texte) {
         QString insere;

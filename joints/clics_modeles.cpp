@@ -143,6 +143,9 @@ void appui_frottement(TForm2 &f, int x, int y)
 
 void TForm2::Image2MouseDown(int x, int y)
 {
+    // Only this press's hit counts at its release: a press cut short by Esc
+    // never got its release, and its hit must not close the picker later.
+    choix_fait = false;
     if (page_modele < 3)
         appui_liaison(*this, x, y);
     else

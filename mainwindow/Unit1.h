@@ -388,6 +388,9 @@ private:
     bool echelle_attendue() const;
     // A command that starts another task ends the wait first, as "Valider".
     void finir_echelle_en_attente();
+    // The same for a click on a symbol, which names its action by its number:
+    // the redisplay does not offer to delete an all-zero action then.
+    void finir_echelle_sous_le_clic();
     void garder_unite_des_valeurs(TGenreUnite genre);
     std::array<bool, 2> echelle_en_attente_{};
     std::array<int, 2> indice_valeurs_{};

@@ -296,7 +296,7 @@ void TForm1::bulle_description()
 
 void TForm1::symbole_clic(int n)
 {
-    finir_echelle_en_attente();
+    finir_echelle_sous_le_clic();
     action_choisie = n;
     lire_memo();
     editer_action();

@@ -119,10 +119,7 @@ void TForm1::FormMouseDown(QObject *sender, TBoutonSouris bouton, int, int)
     action_choisie = 0;
     if (k == 0)
         return;
-    // Its redisplay may offer to delete an all-zero action.
-    finir_echelle_en_attente();
-    if (k > nb_actions)
-        return;
+    finir_echelle_sous_le_clic();
     action_choisie = k;
     if (Panel10->isVisible())
         Panel10->hide();

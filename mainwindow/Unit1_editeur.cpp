@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "editor/Unit2.h"
+#include "study/composantes.h"
 #include "study/affichage.h"
 #include "study/variables.h"
 
@@ -77,12 +78,12 @@ void TForm1::editer_action()
         montrer_valeur(g);
 
     // A component keeps an unknown's name; a norm or angle not given stays empty.
-    auto montrer_vecteur = [&](TGrandeur a, TGrandeur b, TGrandeur c, const char *lettres,
-                               TGrandeur n, TGrandeur teta, TGrandeur phi) {
+    auto montrer_vecteur = [&](TGrandeur a, TGrandeur b, TGrandeur c, TGrandeur n, TGrandeur teta,
+                               TGrandeur phi) {
         const TGrandeur comp[3] = {a, b, c};
         for (int i = 0; i < 3; ++i) {
             const TGrandeur g = comp[i];
-            if (t[g].startsWith(QLatin1Char(lettres[i])))
+            if (texte_inconnu(t[g], g))
                 f->champ_de(g)->setText(t[g]);
             else
                 montrer_valeur(g);
@@ -95,11 +96,11 @@ void TForm1::editer_action()
         }
         for (int i = 0; i < 3; ++i) {
             TEdit *e = f->champ_de(comp[i]);
-            e->set_couleur_police(e->text().startsWith(QLatin1Char(lettres[i])) ? clRed : clBlue);
+            e->set_couleur_police(texte_inconnu(e->text(), comp[i]) ? clRed : clBlue);
         }
     };
-    montrer_vecteur(grX, grY, grZ, "XYZ", grNormeR, grTetaR, grPhiR);
-    montrer_vecteur(grL, grM, grN, "LMN", grNormeM, grTetaM, grPhiM);
+    montrer_vecteur(grX, grY, grZ, grNormeR, grTetaR, grPhiR);
+    montrer_vecteur(grL, grM, grN, grNormeM, grTetaM, grPhiM);
 
     f->commentaire->setText(commentaire_action[k]);
     f->preparer_saisie();

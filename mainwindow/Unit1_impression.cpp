@@ -3,9 +3,11 @@
 // and the layout of the report are in report/.
 #include "Unit1.h"
 
+#include "editor/Unit2_outils.h"
 #include "report/rapport.h"
 #include "report/vue3d.h"
 #include "statics/inconnues.h"
+#include "study/codec.h"
 #include "study/parametres.h"
 #include "study/variables.h"
 
@@ -24,6 +26,20 @@ bool *option_impression(int i)
     bool *options[7] = {nullptr,          &option_intitule, &option_bilan,    &option_composantes,
                         &option_equations, &option_normes,  &option_graphique};
     return options[i];
+}
+
+// The student's details go to "nom.dat", which keeps one byte a character: a
+// character it cannot hold (in the case the field gives it) would come back
+// as "?", so it is refused as it is typed.
+void garder_ce_que_nom_dat_enregistre(const TEdit *champ, QChar &key)
+{
+    if (key.isNull() || key.unicode() < 32)
+        return;
+    const QChar garde = champ->casse() == TCasse::majuscules ? key.toUpper() : key;
+    if (caractere_enregistrable(garde))
+        return;
+    key = QChar();
+    outils_saisie::caractere_non_enregistrable();
 }
 
 // The main window as the report reads it.
@@ -244,6 +260,7 @@ void TForm1::touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int l
 void TForm1::Edit1KeyPress(QChar &key)
 {
     touche_impression(Edit1, key, edit2, 20);
+    garder_ce_que_nom_dat_enregistre(Edit1, key);
     // What names are made of: letters, accented ones too, a space, a hyphen,
     // an apostrophe; and Backspace to mend a typing slip.
     const ushort u = key.unicode();
@@ -254,12 +271,17 @@ void TForm1::Edit1KeyPress(QChar &key)
 void TForm1::edit2KeyPress(QChar &key)
 {
     touche_impression(edit2, key, Edit3, 20);
+    garder_ce_que_nom_dat_enregistre(edit2, key);
     const ushort u = key.unicode();
     if (!key.isNull() && !key.isLetter() && !(u >= '0' && u <= '9') && u != 8 && u != 13)
         key = QChar();
 }
 
-void TForm1::Edit3KeyPress(QChar &key) { touche_impression(Edit3, key, Edit4, 20); }
+void TForm1::Edit3KeyPress(QChar &key)
+{
+    touche_impression(Edit3, key, Edit4, 20);
+    garder_ce_que_nom_dat_enregistre(Edit3, key);
+}
 void TForm1::Edit4KeyPress(QChar &key) { touche_impression(Edit4, key, Edit5, 40); }
 void TForm1::Edit5KeyPress(QChar &key) { touche_impression(Edit5, key, CheckBox[1], 60); }
 

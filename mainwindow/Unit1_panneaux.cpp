@@ -301,12 +301,12 @@ void TForm1::construire_vue_et_impression()
     Panel11 = creer<TPanel>(Panel6, QStringLiteral("Panel11"));
     Panel11->setGeometry(216, 488, 33, 25);
     Panel11->set_legende(QStringLiteral("25"));
-    Panel11->set_couleur_police(clNavy);
+    Panel11->set_police(police(8, clNavy));
     ::set_bulle(Panel11, QStringLiteral("valeur d'initialisation 25"));
     Panel12 = creer<TPanel>(Panel6, QStringLiteral("Panel12"));
     Panel12->setGeometry(216, 536, 33, 25);
     Panel12->set_legende(QStringLiteral("40"));
-    Panel12->set_couleur_police(clNavy);
+    Panel12->set_police(police(8, clNavy));
     ::set_bulle(Panel12, QStringLiteral("valeur d'initialisation 40"));
     TrackBar1 = creer<TReglette>(Panel6, QStringLiteral("TrackBar1"));
     TrackBar1->setGeometry(272, 480, 257, 45);

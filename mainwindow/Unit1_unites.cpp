@@ -38,6 +38,18 @@ void TForm1::finir_echelle_en_attente()
         BitBtn1Click();
 }
 
+void TForm1::finir_echelle_sous_le_clic()
+{
+    // A deletion would renumber the study under the click; the next
+    // redisplay asks.
+    struct SansQuestion {
+        bool &b;
+        explicit SansQuestion(bool &drapeau) : b(drapeau) { b = true; }
+        ~SansQuestion() { b = false; }
+    } sans_question(sans_question_action_nulle_);
+    finir_echelle_en_attente();
+}
+
 int TForm1::unite_des_valeurs(TGenreUnite genre)
 {
     if (echelle_en_attente(genre))

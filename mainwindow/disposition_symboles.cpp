@@ -1,5 +1,7 @@
 #include "disposition_symboles.h"
 
+#include "study/composantes.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 constexpr int longueur_solide = 40;
 constexpr int X0 = 10;
 constexpr int Y0 = 5;
-const QChar lettres_composantes[6] = {u'X', u'Y', u'Z', u'L', u'M', u'N'};
 
 // Position (from 1) of the comma, or the length when there is none.
 int position_virgule(const QString &t)
@@ -83,7 +84,7 @@ std::vector<TexteSymbole> disposer_composantes(const ContenuComposantes &contenu
                                                const AvanceTexte &avance)
 {
     const auto &t = contenu.textes;
-    auto inconnue = [&](int i) { return t[i].startsWith(lettres_composantes[i]); };
+    auto inconnue = [&](int i) { return texte_inconnu(t[i], TGrandeur(grX + i)); };
     int cR = 0, cM = 0, lR = 0;
     for (int i = 0; i < 3; ++i) {
         cR = std::max(cR, position_virgule(t[i]));

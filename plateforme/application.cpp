@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QWidget>
 
 TApplication &TApplication::instance()
@@ -76,8 +77,13 @@ bool TApplication::eventFilter(QObject *o, QEvent *e)
 {
     switch (e->type()) {
     case QEvent::ToolTip:
+        // The windows show their own hints, but for the controls that show theirs.
+        if (o->isWidgetType() && montre_bulle(o) && !bulle(o).isEmpty())
+            QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), bulle(o),
+                               static_cast<QWidget *>(o));
+        return true;
     case QEvent::WhatsThis:
-        return true;   // the windows show their own hints
+        return true;
     case QEvent::Enter:
     case QEvent::MouseMove:
         if (o->isWidgetType())

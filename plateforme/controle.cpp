@@ -13,6 +13,7 @@
 
 static const char *const prop_bulle = "kinovar_bulle";
 static const char *const prop_aide = "kinovar_contexte_aide";
+static const char *const prop_montre_bulle = "kinovar_montre_bulle";
 
 void set_bulle(QObject *o, const QString &b)
 {
@@ -21,6 +22,14 @@ void set_bulle(QObject *o, const QString &b)
 }
 
 QString bulle(const QObject *o) { return o ? o->property(prop_bulle).toString() : QString(); }
+
+void set_montre_bulle(QObject *o, bool oui)
+{
+    if (o)
+        o->setProperty(prop_montre_bulle, oui);
+}
+
+bool montre_bulle(const QObject *o) { return o && o->property(prop_montre_bulle).toBool(); }
 
 QString bulle_effective(const QWidget *w)
 {
@@ -206,6 +215,7 @@ TFenetre *fenetre_de(const QWidget *w) { return w ? qobject_cast<TFenetre *>(w->
 
 void TControle::set_bulle(const QString &b) { ::set_bulle(comme_widget(), b); }
 QString TControle::bulle() { return ::bulle(comme_widget()); }
+void TControle::set_montre_bulle(bool oui) { ::set_montre_bulle(comme_widget(), oui); }
 void TControle::set_contexte_aide(int c) { ::set_contexte_aide(comme_widget(), c); }
 int TControle::contexte_aide() { return ::contexte_aide(comme_widget()); }
 void TControle::set_couleur(TColor c) { ::set_couleur(comme_widget(), c); }

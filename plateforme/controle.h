@@ -33,6 +33,10 @@ void set_bulle(QObject *o, const QString &bulle);
 QString bulle(const QObject *o);
 // The first non-empty hint going up the parents.
 QString bulle_effective(const QWidget *w);
+// A control that shows its own hint as a tooltip; every other tooltip is
+// swallowed (the windows draw their own bubbles).
+void set_montre_bulle(QObject *o, bool oui);
+bool montre_bulle(const QObject *o);
 void set_contexte_aide(QObject *o, int contexte);
 int contexte_aide(const QObject *o);
 // The first non-zero help context going up the parents.
@@ -66,6 +70,7 @@ public:
 
     void set_bulle(const QString &b);
     QString bulle();
+    void set_montre_bulle(bool oui);
     void set_contexte_aide(int c);
     int contexte_aide();
     virtual void set_couleur(TColor c);

@@ -10,6 +10,10 @@
 
 namespace {
 
+// The pitch is the double nearest 1.3, a hair above it, taken in extended
+// precision: 1,3·25 is then a little more than 32,5 and rounds to 33.
+constexpr long double pas = 1.3;
+
 void ligne(TCanevasImpression &c, const LigneEquation &l, int xt, int y, int H, int decalage_remarque)
 {
     if (!l.dessinee())
@@ -17,12 +21,12 @@ void ligne(TCanevasImpression &c, const LigneEquation &l, int xt, int y, int H, 
     const QString &t = l.texte;
     for (int i = 0; i < t.size(); ++i) {
         c.Font.Color = TColor(couleur_caractere_equation(t[i]));
-        c.TextOut(xt + arrondi(1.3 * H * i), y, QString(t[i]));
+        c.TextOut(xt + arrondi(pas * H * i), y, QString(t[i]));
     }
     c.Font.Color = clBlack;
     // After the whole sum, at the pitch it was printed with.
     if (l.somme_seule)
-        c.TextOut(xt + arrondi(1.3 * H * (int(t.size()) + 1)) + decalage_remarque, y, remarque_somme_non_nulle);
+        c.TextOut(xt + arrondi(pas * H * (int(t.size()) + 1)) + decalage_remarque, y, remarque_somme_non_nulle);
 }
 
 } // namespace
@@ -67,7 +71,7 @@ void imprimer_equations(TCanevasImpression &c, int X0, int Y0, int H, int V)
         for (QChar car : r.texte) {
             c.Font.Color = TColor(couleur_caractere_relation(car, r));
             c.TextOut(x, y, QString(car));
-            x += arrondi(1.3 * H);
+            x += arrondi(pas * H);
         }
         if (x > 80 * H) {
             y += V;

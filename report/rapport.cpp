@@ -3,6 +3,7 @@
 #include "plateforme/arrondi.h"
 #include "statics/equations.h"
 #include "statics/inconnues.h"
+#include "study/composantes.h"
 #include "study/variables.h"
 
 #include <QStringList>
@@ -157,7 +158,6 @@ void bloc_composantes(Page &p, FenetreRapport &f)
     c.TextOut(p.x, p.y, f.legende_composantes());
     p.style(0);
     p.y += 2 * V;
-    const QString lettres = QStringLiteral("XYZLMN");
     for (int k = 1; k <= n; ++k) {
         if (k == 4 || k == 7 || k == 10) {
             p.x = 2 * H;
@@ -176,7 +176,7 @@ void bloc_composantes(Page &p, FenetreRapport &f)
         accolade(c, x, y, h, 4, 3, true);
         accolade(c, x + w, y, h, 4, 3, false);
         for (int i = 0; i < 6; ++i) {
-            c.Font.Color = t[i].startsWith(lettres[i]) ? clRed : clBlue;
+            c.Font.Color = texte_inconnu(t[i], TGrandeur(grX + i)) ? clRed : clBlue;
             const int xi = i < 3 ? x + H : x + 3 * H + r * H;
             c.TextOut(xi, y + (i % 3) * V, t[i]);
         }
@@ -271,6 +271,15 @@ int place_au_dessus(int V)
     return place;
 }
 
+// The room kept under the top of the table of norms: a line per action and
+// four more, or down to its bottom line when its rows reach lower (from six
+// actions on), so that nothing below covers them.
+int place_normes(int V)
+{
+    const int n = nombre_actions_etude();
+    return std::max((n + 4) * V, arrondi(1.5 * (n + 1) * V));
+}
+
 } // namespace
 
 void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, const QString &date)
@@ -278,7 +287,6 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
     TCanevasImpression &c = imprimante.Canvas();
     const int H = facteur_horizontal, V = facteur_vertical;
     const int largeur = imprimante.PageWidth(), hauteur = imprimante.PageHeight();
-    const int n = nombre_actions_etude();
     Page p{c, H, V, 2 * H, 2 * V};
     c.Font.Name = QStringLiteral("MS Serif");
     p.police(10, 0, clBlack);
@@ -292,13 +300,17 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
         bloc_composantes(p, f);
     if (option_equations)
         bloc_equations(p, f);
+    // A table is drawn after the picture of its page: the figure beside it
+    // reaches lower than the room kept for the table, over the picture's
+    // blank top.
+    int haut_table = -1;
     if (option_normes) {
         p.y += place_au_dessus(V);
         p.x = 2 * H;
-        if (p.y + (n + 4) * V > arrondi(0.9 * hauteur))
+        if (p.y + place_normes(V) > arrondi(0.9 * hauteur))
             table_page_2 = page_2 = true;
         else
-            imprimer_normes(c, 2 * H, p.y, H, V);
+            haut_table = p.y;
     }
     // The picture, stretched to 65 % of the page width, 10 % from its left edge.
     auto image = [&](const QImage &vue) {
@@ -309,7 +321,7 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
     QImage vue;
     if (option_graphique) {
         vue = f.image_vue();
-        p.y += option_normes ? (n + 4) * V : place_au_dessus(V);
+        p.y += option_normes ? place_normes(V) : place_au_dessus(V);
         if (!table_page_2) {
             if (arrondi(380.0 * largeur / 800 + p.y) > arrondi(0.9 * hauteur))
                 page_2 = true;
@@ -317,15 +329,18 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
                 image(vue);
         }
     }
+    if (haut_table >= 0)
+        imprimer_normes(c, 2 * H, haut_table, H, V);
     if (!page_2)
         return;
     // The same document goes on to its second page.
     imprimante.NewPage();
     p.y = arrondi(hauteur / 20.0);
-    if (table_page_2) {
-        imprimer_normes(c, 2 * H, p.y, H, V);
-        p.y += (n + 4) * V;
-    }
+    haut_table = p.y;
+    if (table_page_2)
+        p.y += place_normes(V);
     if (option_graphique)
         image(vue);
+    if (table_page_2)
+        imprimer_normes(c, 2 * H, haut_table, H, V);
 }

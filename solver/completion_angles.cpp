@@ -1,5 +1,6 @@
 #include "solver/completion_angles.h"
 
+#include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
 #include "statics/inconnues.h"
 
@@ -40,9 +41,8 @@ void completer_par_angles(int k)
 {
     if (k < 1 || k > nombre_actions_etude())
         return;
-    const bool teta_donne = !textes_action[k][grTetaR].isEmpty();
-    const bool phi_donne = !textes_action[k][grPhiR].isEmpty();
-    if (!teta_donne && !phi_donne)
+    const bool avec_teta = teta_donne(k), avec_phi = phi_donne(k);
+    if (!avec_teta && !avec_phi)
         return;
     const Extended teta = tab_tetaR[k], phi = tab_phiR[k];
     const Direction d(teta, phi);
@@ -53,13 +53,13 @@ void completer_par_angles(int k)
     auto Z = [k] { return tab_Z[k]; };
     auto poser = [k](TGrandeur g, Extended v) { return enregistrer_composante(k, g, v); };
 
-    if (!teta_donne) {
+    if (!avec_teta) {
         // A: phi alone tells no side in the (z, x) plane; Y takes the sign of phi.
         if (connue(grX) && inconnue(grY) && connue(grZ) && d.cp && d.sp)
             poser(grY, signe_par_phi(std::sqrt(X() * X() + Z() * Z()) / d.tan_phi(), phi));
         return;
     }
-    if (!phi_donne) {
+    if (!avec_phi) {
         // B1, B2.
         if (connue(grX) && inconnue(grZ) && d.ct && d.st)
             poser(grZ, X() / d.tan_teta());

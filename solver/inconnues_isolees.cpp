@@ -1,10 +1,12 @@
 #include "solver/inconnues_isolees.h"
 
 #include "solver/completion_angles.h"
+#include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +32,14 @@ struct Inconnue {
     Extended bras;   // 1 for the moment
 };
 
+// D = a − b, 0 when a and b differ by no more than rounding: the line of the
+// force then meets the axis of the equation, which says nothing of its size.
+Extended difference(Extended a, Extended b)
+{
+    const Extended d = a - b;
+    return std::fabs(d) <= 1e-12L * std::max(std::fabs(a), std::fabs(b)) ? 0 : d;
+}
+
 // The direction tie of the two resultant components of action k that an
 // equation holds: its coefficient D once the second is written from the
 // first, or nothing when the given angles do not tie them.
@@ -37,8 +47,7 @@ struct Inconnue {
 // y: X = tan teta·Z;  z: X = r·Y with r = |sin phi|·sin teta / cos phi.
 bool lien_par_angles(const EquationMoment &e, int k, Extended &D, TGrandeur &resolue)
 {
-    const bool teta_donne = !textes_action[k][grTetaR].isEmpty();
-    const bool phi_donne = !textes_action[k][grPhiR].isEmpty();
+    const bool avec_teta = teta_donne(k), avec_phi = phi_donne(k);
     const Extended st = std::sin(radians(tab_tetaR[k])), ct = std::cos(radians(tab_tetaR[k]));
     const Extended sp = std::sin(radians(tab_phiR[k])), cp = std::cos(radians(tab_phiR[k]));
     const Extended x = tab_x[k], y = tab_y[k], z = tab_z[k];
@@ -46,21 +55,21 @@ bool lien_par_angles(const EquationMoment &e, int k, Extended &D, TGrandeur &res
     case grL:
         // The sign of cos teta and of |sin phi| as the convention gives them,
         // on both sides of 180.
-        if (!teta_donne || !phi_donne || !angle_utilisable(cp))
+        if (!avec_teta || !avec_phi || !angle_utilisable(cp))
             return false;
-        D = y * std::fabs(sp) * ct / cp - z;
+        D = difference(y * std::fabs(sp) * ct / cp, z);
         resolue = grY;
         return true;
     case grM:
-        if (!teta_donne || !angle_utilisable(ct))
+        if (!avec_teta || !angle_utilisable(ct))
             return false;
-        D = z * st / ct - x;
+        D = difference(z * st / ct, x);
         resolue = grZ;
         return true;
     default:
-        if (!teta_donne || !phi_donne || angle_utilisable(ct) || !angle_utilisable(cp))
+        if (!avec_teta || !avec_phi || angle_utilisable(ct) || !angle_utilisable(cp))
             return false;
-        D = x - y * std::fabs(sp) * st / cp;
+        D = difference(x, y * std::fabs(sp) * st / cp);
         resolue = grY;
         return true;
     }

@@ -18,19 +18,35 @@ int somme_des_comptes()
     return nb_inconnues_X + nb_inconnues_Y + nb_inconnues_Z + nb_inconnues_L + nb_inconnues_M + nb_inconnues_N;
 }
 
+// The unknowns left when each check last ran: a sum that held an unknown then
+// was not checked.
+int restantes_resultante = 0, restantes_moments = 0;
+
+void verifier_resultante_notee(SurfaceTexte &surface)
+{
+    verifier_resultante(surface);
+    restantes_resultante = nb_inconnues;
+}
+
+void verifier_moments_notee(SurfaceTexte &surface)
+{
+    verifier_moments(surface);
+    restantes_moments = nb_inconnues;
+}
+
 // Rounds 2 and 3 after their first step: the checks again, each followed by
 // its solving step when it found nothing.
 void verifier_puis_resoudre(SurfaceTexte &surface)
 {
     resolution_impossible = false;
     nb_erreurs = 0;
-    verifier_resultante(surface);
+    verifier_resultante_notee(surface);
     if (nb_erreurs == 0 && nb_inconnues_X + nb_inconnues_Y + nb_inconnues_Z != 0) {
         resoudre_inconnue_seule_resultante();
         compter_inconnues();
     }
     nb_erreurs = 0;
-    verifier_moments(surface);
+    verifier_moments_notee(surface);
     if (nb_erreurs == 0 && nb_inconnues != 0) {
         aiguiller_resolution();
         compter_inconnues();
@@ -43,11 +59,11 @@ bool une_passe(SurfaceTexte &surface)
 {
     // Round 1.
     nb_erreurs = 0;
-    verifier_resultante(surface);
+    verifier_resultante_notee(surface);
     if (nb_erreurs != 0)
         return false;
     resoudre_inconnue_seule_resultante();
-    verifier_moments(surface);
+    verifier_moments_notee(surface);
     if (nb_erreurs == 0) {
         resoudre_inconnue_seule_moment();
         if (nb_inconnues != 0)
@@ -124,6 +140,7 @@ void passes_de_resolution(SurfaceTexte &surface)
     // What an earlier P.F.S or resolution found says nothing of this study.
     resolution_impossible = false;
     echec_solveur = false;
+    restantes_resultante = restantes_moments = 0;
     int passes = 0;
     while (passes < 2) {
         if (!une_passe(surface))
@@ -133,6 +150,17 @@ void passes_de_resolution(SurfaceTexte &surface)
         compter_inconnues();
         if (nb_inconnues == 0 || echec_solveur)
             passes = 2;
+    }
+    // The last unknowns found after the checks of their round (a component
+    // that the angles derive leaves its axis unchecked): a study solved whole
+    // is not left in disequilibrium without a word.
+    if (nb_inconnues == 0 && restantes_resultante != 0) {
+        nb_erreurs = 0;
+        verifier_resultante(surface);
+    }
+    if (nb_inconnues == 0 && restantes_moments != 0) {
+        nb_erreurs = 0;
+        verifier_moments(surface);
     }
 }
 

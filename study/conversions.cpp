@@ -215,6 +215,12 @@ void calculer_OM_angles_point() { norme_angles(point()); }
 void calculer_norme_angles_R() { norme_angles(resultante()); }
 void calculer_norme_angles_M() { norme_angles(moment()); }
 
+void calculer_norme_angles(Extended a, Extended b, Extended c, Extended &n, Extended &teta,
+                           Extended &phi)
+{
+    norme_angles({a, b, c, n, teta, phi});
+}
+
 void calculer_teta_point() { saisie_teta = angle_plan(saisie_x, saisie_z); }
 void calculer_tetaR() { saisie_tetaR = angle_plan(saisie_X, saisie_Z); }
 void calculer_tetaM() { saisie_tetaM = angle_plan(saisie_L, saisie_N); }

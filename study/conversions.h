@@ -7,6 +7,8 @@
 // components raise their guard flag.
 #pragma once
 
+#include "study/variables.h"
+
 void calculer_OM_angles_point();
 void calculer_norme_angles_R();
 void calculer_norme_angles_M();
@@ -16,6 +18,10 @@ void calculer_tetaM();
 void calculer_coordonnees_point();
 void calculer_composantes_R();
 void calculer_composantes_M();
+// The norm and angles of the vector (a, b, c), as calculer_norme_angles_R
+// finds them for the resultant, without the editing buffer.
+void calculer_norme_angles(Extended a, Extended b, Extended c, Extended &n, Extended &teta,
+                           Extended &phi);
 
 // Completions: n, phi and one transverse component are known. teta comes out
 // by the convention, from the completed a and c, so that the components

@@ -42,9 +42,10 @@ using TListeActions = std::array<int, nb_emplacements>;
 // Indexed 1..12; element 0 is unused.
 using TSelectionActions = std::array<bool, nb_emplacements>;
 
+// The gear kind of the gear panel, none until one is chosen.
 enum TTypeEngrenage : std::uint8_t {
-    engrenage_0, engrenage_1, engrenage_2, engrenage_3, engrenage_4,
-    engrenage_5, engrenage_6, engrenage_7, engrenage_8,
+    engAucun, engDroit, engHelicoidalDroite, engHelicoidalGauche, engConique,
+    engVisDroite, engVisGauche, engConiqueHelicoidalDroite, engConiqueHelicoidalGauche,
 };
 enum TModeVisu : std::uint8_t { visuPoints, visuResultantes, visuMoments, visuEnsemble };
 

@@ -96,10 +96,19 @@ struct Programme : ::testing::Test {
     dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
     aide::TJournal aides;
 
+    // The program as it starts: every datum as at a start, new windows.
     void SetUp() override
     {
+        initialiser_variables();
         kinovar_demarrer();
         QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete Form2;
+        Form2 = nullptr;
+        delete Form1;
+        Form1 = nullptr;
     }
     TForm1 &f() { return *Form1; }
 

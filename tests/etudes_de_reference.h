@@ -68,12 +68,21 @@ inline const std::vector<EtudeReference> &etudes()
          {A(""), B(""), C("YZ", teta_et_phi), {4, 0, 0, "YZ"}}, true},
         // X of C found alone; its angles then give Y and Z.
         {"inconnues seules : complétion par les angles", coherente, {A(""), B(""), C("XYZ", teta_et_phi)}, true},
+        // XB alone about y, ZB by its teta; XA alone along x only in the next
+        // round, after its check, and ZA by its teta: C's Z moved, the forces
+        // along z are checked once all is found.
+        {"inconnues seules : complétion par les angles après les vérifications", incoherente,
+         {{0, 0, 0, "XZ", teta_seul}, {0, 0, 2, "XZ", teta_seul}, {0, 0, 0, ""}}, true, {3, grZ, 7}},
         {"inconnues seules : complétion, force négative sur sa ligne", coherente,
          {A("XYZ", teta_et_phi_opposes)}, true},
         {"inconnues seules : complétion, force négative, teta au-delà de 180", coherente,
          {A(""), B(""), C("XYZ", teta_et_phi_opposes)}, true},
         {"inconnues seules : lien par les angles, force négative", coherente,
          {A("YZ", teta_et_phi_opposes), {4, 0, 0, "YZ"}}, true},
+        // A's line (Y −3, Z 5,5 through y −6, z 11) meets the x axis: the tie
+        // says nothing there, the moments about y and z find the four.
+        {"inconnues seules : lien par les angles, droite qui coupe l'axe", coherente,
+         {{1, -6, 11, "YZ", teta_et_phi}, {4, 0, 0, "YZ"}}, true},
 
         // ---- block 1 ----
         {"bloc 1 : resoudre_paire_X", coherente, {A("X"), B("X")}, true},

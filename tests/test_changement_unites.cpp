@@ -12,6 +12,7 @@
 using namespace simulation;
 using namespace etude_de_test;
 using dialogues::TForme;
+using dialogues::TReponse;
 
 namespace {
 
@@ -211,14 +212,31 @@ TEST_F(UnitesDebordement, PasRefuseEtudeIntacte)
     EXPECT_EQ(lire_octets(QStringLiteral("memo")), memo);
 }
 
+// The keys a user types while a rescaling waits leave its panel: a letter and
+// Esc where the command left the focus, and, after a change of precision, the
+// Esc of the new point's letter field, which reaches the window's key handler
+// and leaves the change of point. "Valider" then takes the unit of the values.
 TEST_F(UnitesFenetre, UneToucheNeFermePasLePanneauEnAttente)
 {
+    cliquer(f().symboles_composantes[1], QPoint(5, 5), Qt::RightButton);
+    ASSERT_TRUE(mode_changement_point);
     ASSERT_TRUE(f().forcesur10->cliquer());
-    QChar c(u'a');
-    f().FormKeyPress(c);
+    taper(QStringLiteral("a"));
+    echap();
     EXPECT_TRUE(f().Panel8->isVisible());
+    ASSERT_TRUE(f().ch3->cliquer());
+    cliquer(f().nouveau_point2);
+    echap();
+    EXPECT_FALSE(mode_changement_point);
+    EXPECT_TRUE(f().Panel8->isVisible());
+    EXPECT_EQ(f().RadioGroup2->index(), 1);
     cliquer(f().BitBtn1);
+    EXPECT_FALSE(f().Panel8->isVisible());
     EXPECT_EQ(unite_force, QLatin1String("daN"));
+    // 12,345 N is 1,2345 daN, shown at the precision chosen during the wait.
+    EXPECT_EQ(textes_action[1][grX], QLatin1String("1,235"));
+    EXPECT_TRUE(symboles_visibles());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 // While a rescaling waits, a command that starts another task first ends the
@@ -279,6 +297,63 @@ TEST_F(UnitesFenetre, UneActionAjouteePendantLAttenteGardeSesValeurs)
 TEST_F(UnitesFenetre, UneActionAjouteeApresFermerGardeSesValeurs)
 {
     ajouter_pendant_l_attente(*this, true);
+}
+
+// A click on a symbol while a rescaling waits ends the wait, and works on the
+// action clicked: the redisplay of that end does not delete the all-zero
+// action kept before it (which would renumber the study under the click); the
+// next redisplay asks. The symbols are shown during the wait by a change of
+// precision. Left click: the editor on B; right click: B's change of point.
+struct UnitesEtActionNulle : Programme {};
+
+TEST_F(UnitesEtActionNulle, UnClicSurUnSymboleEnAttenteVaAuSymboleClique)
+{
+    const QString question =
+        QStringLiteral("Vous avez un kinovar nul dans votre configuration ! Voulez-vous le supprimer ?");
+    Fiche nulle("N", "rien", "poutre");
+    nulle.poser(grx, 50, "50").poser(gry, 0, "0").poser(grz, 0, "0");
+    for (TGrandeur g : {grX, grY, grZ, grL, grM, grN})
+        nulle.poser(g, 0, "0");
+    auto e = deux_actions();
+    e.insert(e.begin(), nulle);
+    ecrire_etude(chemin(QStringLiteral("nulle.dat")), e);
+    scenario.choisir_fichier(chemin(QStringLiteral("nulle.dat")));
+    scenario.repondre(TReponse::non);
+    cliquer(f().BitBtn6);
+    ASSERT_EQ(nb_actions, 3);
+    for (bool droit : {false, true}) {
+        SCOPED_TRACE(droit ? "clic droit" : "clic gauche");
+        scenario.vider();
+        ASSERT_TRUE(f().distancesur10->cliquer());
+        scenario.repondre(TReponse::non);
+        ASSERT_TRUE((droit ? f().ch3 : f().ch2)->cliquer());
+        ASSERT_EQ(scenario.textes(), QStringList{question});
+        ASSERT_TRUE(f().symboles_composantes[3]->isVisible());
+        ASSERT_TRUE(f().Panel8->isVisible());
+        scenario.vider();
+        cliquer(f().symboles_composantes[3], QPoint(5, 5), droit ? Qt::RightButton : Qt::LeftButton);
+        EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(f().Panel8->isVisible());
+        EXPECT_EQ(nb_actions, 3);
+        EXPECT_EQ(action_choisie, 3);
+        if (droit) {
+            ASSERT_TRUE(mode_changement_point);
+            EXPECT_EQ(f().Label16->legende(), QLatin1String("B"));
+            scenario.repondre(TReponse::non);
+            cliquer(f().nouveau_point2);
+            echap();
+            EXPECT_FALSE(mode_changement_point);
+        } else {
+            ASSERT_TRUE(Form2->isVisible());
+            EXPECT_EQ(Form2->pointr->text(), QLatin1String("B"));
+            EXPECT_EQ(Form2->surquoi->text(), QLatin1String("poutre"));
+            EXPECT_EQ(Form2->dequoi->text(), QString::fromUtf8("câble"));
+            Form2->Quitter1->cliquer();
+        }
+    }
+    // The next redisplay asks, once the change of point is left.
+    EXPECT_EQ(scenario.textes(), QStringList{question});
+    EXPECT_EQ(scenario.reponses_restantes(), 0);
 }
 
 // Every text at each precision of the menu; norms and angles not given stay

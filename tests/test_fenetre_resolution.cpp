@@ -20,14 +20,14 @@ class FenetreResolution : public FenetreStatique {
 protected:
     void resoudre() { ASSERT_TRUE(Form1->Rsolution1->cliquer()); }
     QString texte(int k, TGrandeur g) const { return textes_action[k][g]; }
-    // Black pixels drawn on Image1 between these rows.
-    int pixels_noirs(int haut, int bas) const
+    // Pixels drawn on Image1 between these rows: black ones, or all but white.
+    int pixels_noirs(int haut, int bas, bool tous = false) const
     {
         const QImage &im = Form1->Image1->image();
         int n = 0;
         for (int y = haut; y < bas && y < im.height(); ++y)
             for (int x = 0; x < im.width(); ++x)
-                n += im.pixel(x, y) == qcouleur(clBlack).rgb();
+                n += tous ? im.pixel(x, y) != qcouleur(clWhite).rgb() : im.pixel(x, y) == qcouleur(clBlack).rgb();
         return n;
     }
     void photo(const QString &nom) const { garder_photo(Form1->grab().toImage(), nom); }
@@ -60,6 +60,28 @@ TEST_F(FenetreResolution, PoutreSurDeuxAppuis)
     charger_etude_lue(copie);
     EXPECT_EQ(texte(2, grY), QStringLiteral("YB"));
     photo(QStringLiteral("kinovar_resolution_poutre.png"));
+}
+
+// After the equations and the 3-D view: the view's panel and the equations'
+// heading go, the equations are wiped, only the solved study is left.
+TEST_F(FenetreResolution, ApresLesEquationsEtLaVue)
+{
+    etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
+           {"B", "100", "0", "0", "0", "YB", "0", "0", "0", "0"},
+           {"C", "50", "0", "0", "0", "-200", "0", "0", "0", "0"}});
+    ASSERT_TRUE(Form1->PFS->cliquer());
+    simulation::cliquer(Form1->BitBtn2);
+    ASSERT_FALSE(Form1->Label33->isHidden());
+    const int t = haut_dernier();
+    ASSERT_GT(pixels_noirs(t + 60, t + 200, true), 50);
+    ASSERT_TRUE(Form1->Visualiser1->cliquer());
+    ASSERT_TRUE(Form1->Panel10->isVisible());
+    resoudre();
+    EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+    EXPECT_FALSE(Form1->Panel10->isVisible());
+    EXPECT_TRUE(Form1->Label33->isHidden());
+    EXPECT_EQ(pixels_noirs(t + 60, t + 200, true), 0);
+    EXPECT_EQ(texte(2, grY), QStringLiteral("100"));
 }
 
 // A change of reduction point under way is left before the resolution.

@@ -101,6 +101,14 @@ TEST_F(Panneau, Ouverture)
     EXPECT_EQ(Form1->Panel12->legende(), QStringLiteral("40"));
     EXPECT_EQ(Form1->TrackBar1->value(), 25);
     EXPECT_EQ(Form1->TrackBar2->value(), 40);
+    // The panel's bold is only its own: the fields, boxes and the two values
+    // are in plain "MS Sans Serif" 8.
+    for (QWidget *w : std::initializer_list<QWidget *>{Form1->Panel11, Form1->Panel12, Form1->Edit1, Form1->CheckBox[1],
+                                                       Form1->Label41}) {
+        EXPECT_FALSE(w->font().bold()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().pixelSize(), qpolice(QStringLiteral("MS Sans Serif"), 8).pixelSize())
+            << w->objectName().toStdString();
+    }
     EXPECT_TRUE(scenario->demandes().isEmpty());
     Form1->grab().save(QDir(dossier_de_test()).filePath(QStringLiteral("panneau.png")));
 }
@@ -168,6 +176,43 @@ TEST_F(Panneau, ChampDuNom)
     // The class takes letters and digits, and Backspace too.
     taper(Form1->edit2, QStringLiteral("1ère S-3\b2"));
     EXPECT_EQ(Form1->edit2->text(), QStringLiteral("1ÈRES2"));
+}
+
+// The name, the class and the practical work's number go to "nom.dat", one
+// byte a character: what it cannot hold (Ω, Ł, an arrow; µ, whose capital is
+// Greek) is refused as it is typed, with its message, and what it holds
+// (œ, €, accented letters) is kept and read back as typed.
+TEST_F(Panneau, DetailsQueNomDatEnregistre)
+{
+    avec_inconnues();
+    ouvrir();
+    const QString message = QStringLiteral("Ce caractère ne peut pas être enregistré !");
+    const struct {
+        TEdit *champ;
+        const char *tape, *attendu;
+        int refuses;
+    } cas[] = {{Form1->Edit1, "ΩŁukasz Cœur", "UKASZ CŒUR", 2},
+               {Form1->edit2, "µ1ère", "1ÈRE", 1},
+               {Form1->Edit3, "TP→4 à 5 €", "TP4 à 5 €", 1}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.champ->objectName().toStdString());
+        scenario->vider();
+        scenario->accepter_messages(true);
+        taper(c.champ, QString::fromUtf8(c.tape));
+        scenario->accepter_messages(false);
+        EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(scenario->textes(), QStringList(c.refuses, message));
+        for (const dialogues::TDemande &d : scenario->demandes())
+            EXPECT_EQ(d.legende, QStringLiteral(" Entrer un autre caractère "));
+    }
+    scenario->vider();
+    scenario->resultat_dialogue(QDialog::Rejected);
+    simulation::cliquer(Form1->Button4);
+    TFicheEleve lu;
+    ASSERT_TRUE(decoder_eleve(octets(QStringLiteral("nom.dat")), lu));
+    EXPECT_EQ(lu.nom_eleve, QStringLiteral("UKASZ CŒUR"));
+    EXPECT_EQ(lu.classe, QStringLiteral("1ÈRE"));
+    EXPECT_EQ(lu.numero_tp, QStringLiteral("TP4 à 5 €"));
 }
 
 // Each field at its limit refuses the key with its message; Enter still moves

@@ -39,16 +39,17 @@ protected:
         etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "NA"},
                {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0", {}, {}, QStringLiteral("câble")}});
     }
-    // Ten actions A..J along x, A's X unknown, the others' X 1.
-    void dix_actions()
+    // n actions A, B... along x, A's X unknown, the others' X 1.
+    void actions_le_long_de_x(int n)
     {
-        std::vector<ActionTest> a;
-        for (int k = 0; k < 10; ++k)
-            a.push_back({QString(QChar(u'A' + k)), QString::number(k), "0", "0", k == 0 ? "XA" : "1", "0", "0", "0",
-                         "0", "0"});
-        poser_etude({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]});
+        for (int k = 0; k < n; ++k)
+            poser_action(k + 1, {QString(QChar(u'A' + k)), QString::number(k), "0", "0", k == 0 ? "XA" : "1", "0",
+                                 "0", "0", "0", "0"});
+        nb_actions = std::uint8_t(n);
+        ecrire_memo();
         Form1->afficher_etude();
     }
+    void dix_actions() { actions_le_long_de_x(10); }
     void unite_verticale(int v)
     {
         simulation::touche(Form1->TrackBar2, Qt::Key_Home);
@@ -166,7 +167,9 @@ protected:
 };
 
 // The x of the i-th character of an equation (from 0), 1.3·H apart from 4·H.
-int colonne(int i) { return 4 * H + arrondi(1.3 * H * i); }
+// The factor is the double nearest 1.3, a hair above it: at H = 25 the odd
+// multiples of 32,5 round up, 32,5·i to (65·i + 1) / 2.
+int colonne(int i) { return 4 * H + (65 * i + 1) / 2; }
 
 } // namespace
 
@@ -209,7 +212,9 @@ TEST_F(Rapport, EquationsDUneEtudeTravaillee)
         const bool bleu = attendu[i].isDigit() || attendu[i] == u'+' || attendu[i] == u'=';
         EXPECT_EQ(x_ligne[colonne(i)].second, bleu ? clBlue : clFuchsia) << i;
     }
+    EXPECT_EQ(colonne(1), 4 * H + 33);
     EXPECT_EQ(colonne(3), 4 * H + 98);
+    EXPECT_EQ(colonne(5), 4 * H + 163);
     EXPECT_EQ(textes().front()->police.Size, 10);
 }
 
@@ -231,14 +236,16 @@ TEST_F(Rapport, RelationsDesInconnues)
     EXPECT_EQ(avec->police.Color, clBlue);
     EXPECT_EQ(avec->p1.x(), 4 * H);
     EXPECT_EQ(rangee(avec->p1.y()), QStringLiteral("( XA = -ZA )( ZA = -0,71YA )( XA = 0,71YA )"));
-    // The first character 5.2·H right of "avec", the next ones round(32.5) = 32 apart.
+    // The first character 5.2·H right of "avec", the next ones 1.3·H = 32,5 and
+    // a hair apart, so 33.
     std::vector<int> xs;
     for (const TTraceImpression *t : textes())
         if (t->p1.y() == avec->p1.y() && t->texte.size() == 1)
             xs.push_back(t->p1.x());
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs[0], 4 * H + 130);
-    EXPECT_EQ(xs[1] - xs[0], 32);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_EQ(xs[i] - xs[i - 1], 33) << i;
     // The letters of the components and of the points in red, the rest blue.
     for (const TTraceImpression *t : textes()) {
         if (t->p1.y() == avec->p1.y() && t->texte.size() == 1) {
@@ -391,6 +398,53 @@ TEST_F(Rapport, TableSurLaDeuxiemePage)
 }
 
 // A picture that alone does not fit goes alone to the second page.
+// The picture under the table of norms covers none of it: from six actions on
+// the rows, 1,5·V each under a header as high, reach lower than the n + 4
+// lines kept for them, and the picture starts under the table's bottom line;
+// with fewer the picture keeps its place and the figure beside the table,
+// which reaches lower than its rows, is drawn over the picture's blank top.
+TEST_F(Rapport, ImageSousLaTable)
+{
+    // Number of actions, top of the picture under the table's top 2·V.
+    const std::pair<int, int> cas[] = {{2, 6 * V}, {5, 9 * V}, {6, 21 * V / 2}, {7, 12 * V}};
+    for (const auto &[n, haut] : cas) {
+        SCOPED_TRACE(n);
+        journal.clear();
+        actions_le_long_de_x(n);
+        ouvrir();
+        seulement({5, 6});
+        lancer();
+        const TTraceImpression *im = image_imprimee();
+        ASSERT_TRUE(im);
+        EXPECT_EQ(im->page, 1);
+        EXPECT_EQ(im->p1.y(), 2 * V + haut);
+        // Whatever reaches the picture's top is drawn after it, the figure's
+        // "z" among them.
+        const auto position = [&](const TTraceImpression *t) { return t - journal.data(); };
+        for (const TTraceImpression &t : journal) {
+            if (t.genre != TTraceImpression::dessin && std::max(t.p1.y(), t.p2.y()) >= im->p1.y()) {
+                EXPECT_GT(position(&t), position(im)) << t.texte.toStdString() << " " << t.p1.y();
+            }
+        }
+    }
+}
+
+// Ten actions whose rows would pass the sheet's bottom although their n + 4
+// lines fit within nine tenths of it: the table goes to the second page.
+TEST_F(Rapport, TableTropHautePourLaPage)
+{
+    dix_actions();
+    ouvrir();
+    seulement({5});
+    unite_verticale(195);
+    // 2·V + 14·V = 3120 fits within 3157, the bottom line 2·V + round(16,5·V) = 3608 not.
+    lancer();
+    EXPECT_FALSE(trace(QStringLiteral("Normes"), 1));
+    ASSERT_TRUE(trace(QStringLiteral("Normes"), 2));
+    for (const TTraceImpression *l : lignes(2))
+        EXPECT_LE(std::max(l->p1.y(), l->p2.y()), imprimante::Printer().PageHeight());
+}
+
 TEST_F(Rapport, ImageSeuleSurLaDeuxiemePage)
 {
     dix_actions();

@@ -207,6 +207,35 @@ TEST_F(Clics, LAngleEcritSertALaNormeTapeeEnsuite)
     EXPECT_TRUE(textes().isEmpty());
 }
 
+TEST_F(Clics, UnAppuiInterrompuParEchapNeComptePasEnsuite)
+{
+    // A hit pressed, then Esc before the release: the hidden picture never
+    // gets that release. The next press misses, and its release must not
+    // close the picker as if it had hit.
+    saisir_action_avant();
+    aller_page(2);
+    appuyer(50, 100);
+    echap();
+    ASSERT_FALSE(f()->Panel5->isVisible());
+    ouvrir_selecteur();
+    cliquer_image(200, 300);
+    EXPECT_TRUE(f()->Panel5->isVisible());
+    EXPECT_TRUE(textes().isEmpty());
+
+    // On the friction page such a miss gets its message and leaves the picker open.
+    page_suivante();
+    taper(f()->alpha, QStringLiteral("20"));
+    appuyer(100, 80);
+    echap();
+    ASSERT_FALSE(f()->Panel5->isVisible());
+    saisir(f()->OMRT, QStringLiteral("100"));
+    ouvrir_selecteur();
+    taper(f()->alpha, QStringLiteral("20"));
+    cliquer_image(90, 100);
+    EXPECT_EQ(textes(), QStringList{QStringLiteral("Saisie incorrecte ;  reprendre")});
+    EXPECT_TRUE(f()->Panel5->isVisible());
+}
+
 // ---- the friction page ----
 
 struct Frottement : Clics {

@@ -56,10 +56,11 @@ struct SelecteurTest : ValidationTest {
         relacher(x, y);
     }
 
-    // The picture, twice as large, in the test's own directory for the eye.
-    void sauver(const char *nom)
+    // The picture, twice as large (or the widget given, as it stands), in the
+    // test's own directory for the eye.
+    void sauver(const char *nom, QWidget *w = nullptr)
     {
-        const QString chemin = QDir(dossier_de_test()).filePath(QLatin1String(nom) + ".png");
-        f()->Panel5->grab().scaled(1460, 770).save(chemin);
+        const QImage image = w ? w->grab().toImage() : f()->Panel5->grab().scaled(1460, 770).toImage();
+        garder_photo(image, QLatin1String(nom) + ".png");
     }
 };

@@ -163,6 +163,35 @@ TEST_F(ChampsFrottement, SupprimerGardeLeTexteEtLaValeurEnsemble)
     EXPECT_TRUE(textes().isEmpty());
 }
 
+TEST_F(ChampsFrottement, SupprimerLeChiffreAvantLaVirgule)
+{
+    // Delete before the comma would leave ",5" or ",", which no key gives and
+    // which zone 1 would copy into phi: the number keeps its 0.
+    const struct {
+        const char *tape, *reste;
+        Extended angle;
+    } cas[] = {{"1,5", "0,5", 0.5L}, {"1,", "0,", 0}};
+    for (const auto &k : cas) {
+        vider(f()->alpha);
+        angle(QString::fromLatin1(k.tape));
+        simulation::touche(f()->alpha, Qt::Key_Home);
+        simulation::touche(f()->alpha, Qt::Key_Delete);
+        EXPECT_EQ(a(), QString::fromLatin1(k.reste)) << k.tape;
+        EXPECT_EQ(angle_frottement, k.angle) << k.tape;
+    }
+    EXPECT_EQ(c(), QStringLiteral("0"));
+    // tan 0,5 degree = 0,0087266; zone 1 writes phi as alpha reads.
+    vider(f()->alpha);
+    angle(QStringLiteral("1,5"));
+    simulation::touche(f()->alpha, Qt::Key_Home);
+    simulation::touche(f()->alpha, Qt::Key_Delete);
+    EXPECT_EQ(c(), QStringLiteral("0,0087"));
+    cliquer_image(100, 80);
+    EXPECT_EQ(tx(f()->phiRt), QStringLiteral("0,5"));
+    EXPECT_EQ(saisie_phiR, 0.5L);
+    EXPECT_TRUE(textes().isEmpty());
+}
+
 TEST_F(ChampsFrottement, CollerPasseLeFiltre)
 {
     auto coller = [&](TEdit *e, const char *texte) {

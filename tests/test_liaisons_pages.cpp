@@ -18,6 +18,8 @@ TEST_F(Pages, QuatrePagesPourLOeil)
     saisir(f()->localisation, QStringLiteral("a"));
     ouvrir_selecteur();
     sauver("selecteur_page0");
+    // The editor with the picker open over its lower half.
+    sauver("editeur_selecteur", f());
     for (const char *nom : {"selecteur_page1", "selecteur_page2", "selecteur_page3"}) {
         page_suivante();
         sauver(nom);

@@ -1,9 +1,11 @@
 // Actions filled by the picker and stored by "Valider": the same texts, values
 // and unknown flags as an action typed in, in the tables and in "memo", and
-// their unknowns counted as any others.
+// their unknowns counted and solved as any others.
 #include "test_liaisons_fixture.h"
 
 #include "statics/inconnues.h"
+
+#include <array>
 
 namespace {
 
@@ -20,6 +22,13 @@ struct ValidationSelecteur : SelecteurTest {
         EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
         ASSERT_EQ(nb_actions, numero);
         EXPECT_FALSE(f()->isVisible());
+    }
+    // X, Y, Z, L, M, N typed in (empty: unknown).
+    void taper_composantes(const std::array<const char *, 6> &textes)
+    {
+        TEdit *const champs[6] = {f()->RXT, f()->RYT, f()->Rzt, f()->Mxt, f()->Myt, f()->Mzt};
+        for (int i = 0; i < 6; ++i)
+            saisir(champs[i], QString::fromLatin1(textes[i]));
     }
     static QStringList composantes(int k)
     {
@@ -62,9 +71,7 @@ TEST_F(ValidationSelecteur, UneLiaisonEnregistreeCommeUneActionSaisie)
     // The same action typed in at another point: the same record.
     ouvrir_nouvelle_action();
     identification("b", "200");
-    for (auto [e, t] : {std::pair{f()->RXT, ""}, std::pair{f()->RYT, ""}, std::pair{f()->Rzt, ""},
-                        std::pair{f()->Mxt, "0"}, std::pair{f()->Myt, ""}, std::pair{f()->Mzt, ""}})
-        saisir(e, QString::fromLatin1(t));
+    taper_composantes({"", "", "", "0", "", ""});
     valider_action(2);
     EXPECT_EQ(composantes(2), (QStringList{"XB", "YB", "ZB", "0", "MB", "NB"}));
     EXPECT_EQ(drapeaux(2), drapeaux(1));
@@ -124,6 +131,63 @@ TEST_F(ValidationSelecteur, LesInconnuesSontCompteesCommeLesAutres)
     // The main window shows them as any unknowns, in the matrix symbols.
     EXPECT_TRUE(Form1->symboles_composantes[4]->isVisible());
     EXPECT_EQ(bulle(Form1->symboles_composantes[1]).left(16), QStringLiteral("XA/YA/ZA/0/MA/NA"));
+}
+
+TEST_F(ValidationSelecteur, LaResolutionTrouveLesInconnuesDesLiaisons)
+{
+    // A shaft on a pivot along z at A (0, 0, 0) and a point contact along y
+    // at B (100, 0, 0), loaded by (0, -200, 0) at C (50, 0, 0). By hand, at A:
+    // X: XA = 0; Y: YA + YB = 200; Z: ZA = 0; L: LA = 0; M: MA = 0;
+    // N: 100 YB - 50 x 200 = 0, so YB = 100 and YA = 100.
+    identification("a", "0");
+    aller_page(1);
+    cliquer_image(660, 300);
+    valider_action(1);
+    ASSERT_EQ(composantes(1), (QStringList{"XA", "YA", "ZA", "LA", "MA", "0"}));
+
+    ouvrir_nouvelle_action();
+    identification("b", "100");
+    aller_page(0);
+    cliquer_image(170, 100);
+    valider_action(2);
+    ASSERT_EQ(composantes(2), (QStringList{"0", "YB", "0", "0", "0", "0"}));
+
+    ouvrir_nouvelle_action();
+    identification("c", "50");
+    taper_composantes({"0", "-200", "0", "0", "0", "0"});
+    valider_action(3);
+
+    ASSERT_TRUE(Form1->Rsolution1->cliquer());
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+    EXPECT_EQ(composantes(1), (QStringList{"0", "100", "0", "0", "0", "0"}));
+    EXPECT_EQ(composantes(2), (QStringList{"0", "100", "0", "0", "0", "0"}));
+    EXPECT_EQ(valeurs_action[1][grY], 100.0L);
+    EXPECT_EQ(valeurs_action[2][grY], 100.0L);
+    EXPECT_EQ(drapeaux(1), (QList<bool>{false, false, false, false, false, false}));
+}
+
+TEST_F(ValidationSelecteur, LaResolutionSuitLaDirectionDuFrottement)
+{
+    // A friction force at A in the plane XOY, 20 degrees from +y towards +x,
+    // against a load of -100 along y at A whose X is unknown: by hand
+    // YA = 100, XA = 100 tan 20 = 36,397, and the load's X = -36,397.
+    identification("a", "0");
+    aller_page(3);
+    taper(f()->alpha, QStringLiteral("20"));
+    cliquer_image(100, 80);
+    valider_action(1);
+    ASSERT_EQ(composantes(1), (QStringList{"XA", "YA", "0", "0", "0", "0"}));
+
+    ouvrir_nouvelle_action();
+    identification("a", "0");
+    taper_composantes({"", "-100", "0", "0", "0", "0"});
+    valider_action(2);
+
+    ASSERT_TRUE(Form1->Rsolution1->cliquer());
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+    EXPECT_EQ(composantes(1), (QStringList{"36,4", "100", "0", "0", "0", "0"}));
+    EXPECT_NEAR(double(valeurs_action[1][grX]), 36.3970234266, 1e-9);
+    EXPECT_NEAR(double(valeurs_action[2][grX]), -36.3970234266, 1e-9);
 }
 
 } // namespace

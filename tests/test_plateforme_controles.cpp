@@ -123,6 +123,29 @@ TEST_F(Controles, PasDInfobulleQt)
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
+// A control that shows its own hint: its hint as a tooltip, and only its own.
+TEST_F(Controles, InfobulleDUnControleQuiMontreSaBulle)
+{
+    auto *p = new TPanel(f.client());
+    auto *i = new TImage(p);
+    p->resize(50, 50);
+    i->resize(20, 20);
+    p->set_bulle("bulle du panneau");
+    i->set_bulle("bulle de l'image");
+    i->set_montre_bulle(true);
+    f.montrer();
+    QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), i->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(i, &e);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "bulle de l'image");
+    // The panel under it keeps its hint for the window's own bubble.
+    QToolTip::showText(QPoint(0, 0), "rien", p);
+    QHelpEvent e2(QEvent::ToolTip, QPoint(30, 30), p->mapToGlobal(QPoint(30, 30)));
+    QApplication::sendEvent(p, &e2);
+    EXPECT_EQ(QToolTip::text(), "rien");
+    QToolTip::hideText();
+}
+
 TEST_F(Controles, SourisSurPanneauxEtImages)
 {
     auto *i = new TImage(f.client());

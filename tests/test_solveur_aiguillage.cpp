@@ -65,6 +65,21 @@ TEST_F(Aiguillage, PaireDecoupleeParmiDAutresInconnues)
     EXPECT_EQ(nb_inconnues, 2);
 }
 
+// Two X and two Z tied by teta 30 and 60, an L elsewhere: only the plane case
+// of known directions takes them, and its round is the last. The forces give
+// XA = XB = ZA = ZB = 0, which leaves M of D, 7, alone about y.
+TEST_F(Aiguillage, CasPlanDernierTour)
+{
+    etude({{"A", "1", "0", "3", "XA", "0", "ZA", "0", "0", "0", "30"},
+           {"B", "4", "0", "2", "XB", "0", "ZB", "0", "0", "0", "60"},
+           {"C", "1", "1", "1", "0", "0", "0", "LC", "0", "0"},
+           {"D", "0", "0", "0", "0", "0", "0", "0", "7", "0"}});
+    aiguiller_resolution();
+    EXPECT_EQ(lignes(), QStringList({"Revoir les composantes des moments suivant y ou les valeurs de téta"}));
+    EXPECT_TRUE(echec_solveur);
+    EXPECT_EQ(nb_inconnues, 5);
+}
+
 TEST_F(Aiguillage, LignesDeFinAuDelaDeSixInconnues)
 {
     const struct {

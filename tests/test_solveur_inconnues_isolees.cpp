@@ -6,6 +6,7 @@
 #include "solver/inconnues_isolees.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST_F(InconnuesIsolees, DeuxMomentsInconnusNeDonnentRien)
 // Two resultant components of one action A in one moment equation, tied by
 // its given angles; B carries the known moment S; C, at the origin, carries
 // unknowns that enter no moment equation and keep the axis counts at 2.
+// A value NaN: both stay unknown.
 struct CasLien {
     const char *nom;
     const char *x, *y, *z, *X, *Y, *Z, *teta, *phi;
@@ -88,6 +90,7 @@ TEST_F(InconnuesIsolees, DeuxComposantesLieesParLesAngles)
     const Extended r225 = std::sin(radians(300)) * -1 * std::cos(radians(225)) / std::cos(radians(300));
     const Extended y225 = -4 / (2 * r225 - 1);
     const Extended r3599 = std::cos(radians(359.9L));
+    const Extended rien = std::numeric_limits<Extended>::quiet_NaN();
     const CasLien cas[] = {
         // x: D = y·|sin phi|·cos teta / cos phi − z = 2 − 1.
         {"x teta 0", "0", "2", "1", "XA", "YA", "ZA", "0", "45", "4", "0", "0", grY, -4, grZ, -4},
@@ -102,6 +105,12 @@ TEST_F(InconnuesIsolees, DeuxComposantesLieesParLesAngles)
         // z: X = Y·|sin phi|·sin teta / cos phi, D = x − y·1 (Z of A, alone in
         // the x equation, is found there first as 0).
         {"z", "3", "2", "0", "XA", "YA", "ZA", "90", "45", "0", "0", "4", grY, -4, grX, -4},
+        // A's line meets the axis: D is 0, whatever rounding leaves of it, and
+        // nothing is recorded, neither a huge value (S = 4 cannot be balanced)
+        // nor a 0 (S = 0 leaves them free).
+        {"x, droite qui coupe l'axe", "0", "2", "2", "0", "YA", "ZA", "0", "45", "4", "0", "0", grY, rien, grZ, rien},
+        {"y, droite qui coupe l'axe", "3", "0", "3", "XA", "0", "ZA", "45", "", "0", "0", "0", grZ, rien, grX, rien},
+        {"z, droite qui coupe l'axe", "3", "3", "0", "XA", "YA", "0", "90", "45", "0", "0", "4", grY, rien, grX, rien},
     };
     for (const CasLien &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -109,6 +118,12 @@ TEST_F(InconnuesIsolees, DeuxComposantesLieesParLesAngles)
                {"B", "0", "0", "0", "0", "0", "0", c.L, c.M, c.N},
                {"C", "0", "0", "0", "XC", "YC", "ZC", "0", "0", "0"}});
         resoudre_inconnue_seule_moment();
+        if (std::isnan(c.valeur)) {
+            for (TGrandeur g : {c.resolue, c.derivee})
+                EXPECT_TRUE(inconnue_composante(g)[1] && composante_inconnue(1, g))
+                    << textes_action[1][g].toStdString();
+            continue;
+        }
         EXPECT_NEAR(double(valeurs_action[1][c.resolue]), double(c.valeur), 1e-9);
         EXPECT_NEAR(double(valeurs_action[1][c.derivee]), double(c.valeur_derivee), 1e-9);
         EXPECT_FALSE(inconnue_composante(c.resolue)[1]);

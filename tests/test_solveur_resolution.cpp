@@ -41,6 +41,24 @@ TEST_F(Resolution, DrapeauxDUneAutreEtude)
               4);
 }
 
+// XB alone about y (2·XB + 1·10 − 5·3 = 0) in the first round, ZB as much by
+// teta 45; XA then alone along x, in the second round, after its check:
+// −12,5, and ZA as much, where the forces along z want −5,5. The sums are
+// checked once more.
+TEST_F(Resolution, ToutTrouveMaisIncoherent)
+{
+    etude({{"A", "0", "0", "0", "XA", "0", "ZA", "0", "0", "0", "45"},
+           {"B", "0", "0", "2", "XB", "0", "ZB", "0", "0", "0", "45"},
+           {"C", "5", "0", "1", "10", "0", "3", "0", "0", "0"}});
+    passes_de_resolution(surface);
+    EXPECT_EQ(nb_inconnues, 0);
+    EXPECT_EQ(valeurs_action[2][grX], 2.5L);
+    EXPECT_NEAR(double(valeurs_action[1][grZ]), -12.5, 1e-12);
+    EXPECT_EQ(lignes(), QStringList({"RESOLUTION IMPOSSIBLE      vérifier avant résolution",
+                                     "La somme des composantes suivant z n'est pas nulle"}));
+    EXPECT_TRUE(resolution_impossible);
+}
+
 TEST_F(Resolution, Nettoyage)
 {
     etude({

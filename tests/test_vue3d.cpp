@@ -314,6 +314,37 @@ TEST_F(Vue, RedessinParPrecisionEtUnites)
     garder(QStringLiteral("vue_redessinee.png"));
 }
 
+// The main window's commands that start another task hide the view.
+TEST_F(Vue, LesAutresCommandesCachentLaVue)
+{
+    const std::pair<const char *, std::function<void()>> commandes[] = {
+        {"Ajouter1", [] { ASSERT_TRUE(Form1->Ajouter1->cliquer()); }},
+        {"Enregistrer1", [] { ASSERT_TRUE(Form1->Enregistrer1->cliquer()); }},
+        {"PFS", [] { ASSERT_TRUE(Form1->PFS->cliquer()); }},
+        {"Regrouper1", [] { ASSERT_TRUE(Form1->Regrouper1->cliquer()); }},
+        {"clic droit sur un symbole",
+         [] { simulation::cliquer(Form1->symboles_composantes[1], QPoint(5, 5), Qt::RightButton); }},
+    };
+    scenario->accepter_messages(true);
+    for (const auto &[nom, commande] : commandes) {
+        SCOPED_TRACE(nom);
+        etude({{"A", "-50", "20", "40", "10", "5", "-5", "100", "0", "0"},
+               {"B", "150", "-10", "0", "1", "-20", "3", "0", "0", "-40"}});
+        voir();
+        ASSERT_TRUE(Form1->Panel10->isVisible());
+        commande();
+        EXPECT_FALSE(Form1->Panel10->isVisible());
+        // Back to the study: the editor put away, the mode left by Esc.
+        if (Form2)
+            Form2->hide();
+        Form1->panel2->hide();
+        if (mode_pfs || mode_regroupement_actions || mode_changement_point) {
+            QChar echap(27);
+            Form1->FormKeyPress(echap);
+        }
+    }
+}
+
 // Opening the view clears the drawing area from 10 pixels under the last
 // matrix symbol to the picture's bottom right, in the area's own coordinates.
 TEST_F(Vue, OuvertureEffaceLaZoneDeDessin)

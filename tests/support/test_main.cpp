@@ -19,6 +19,30 @@ void garder_photo(const QImage &image, const QString &nom)
         image.save(QDir(garde).filePath(nom));
 }
 
+namespace {
+
+// Each test works in a directory of its own, also when a whole executable runs
+// in one process: the work files ("memo", "sauver.dat", "nom.dat"...) of one
+// test are never those of the next.
+class DossierParTest : public ::testing::EmptyTestEventListener {
+public:
+    explicit DossierParTest(const QString &racine) : racine_(racine) {}
+    void OnTestStart(const ::testing::TestInfo &t) override
+    {
+        QString nom = QString::fromUtf8(t.test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(t.name());
+        nom.replace(QLatin1Char('/'), QLatin1Char('_'));
+        const QDir racine(racine_);
+        racine.mkpath(nom);
+        g_dossier = racine.filePath(nom);
+        QDir::setCurrent(g_dossier);
+    }
+
+private:
+    QString racine_;
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -36,5 +60,6 @@ int main(int argc, char **argv)
         return 2;
     g_dossier = dossier.path();
     QDir::setCurrent(g_dossier);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DossierParTest(dossier.path()));
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
-// Test support: every test process runs in a fresh temporary directory with
-// one offscreen QApplication.
+// Test support: every test runs in a fresh temporary directory of its own, and
+// every test process has one offscreen QApplication.
 #pragma once
 
 #include <QString>
 
-// The temporary directory the test runs in.
+// The temporary directory the test runs in (the current directory).
 QString dossier_de_test();
 
 class QImage;
