@@ -35,6 +35,10 @@ bool lien_Z_par_Y(int k, Extended &t)
     const Extended phi = radians(tab_phiR[k]);
     if (!phi_donne(k) || !angle_utilisable(std::cos(phi)))
         return false;
+    // phi alone leaves the side along z open (teta 0 or 180 in a plane x
+    // constant), unless the force lies along y.
+    if (!teta_donne(k) && angle_utilisable(std::sin(phi)))
+        return false;
     const Extended epsilon = tab_tetaR[k] > 180 ? -1 : 1;
     t = epsilon * std::sin(phi) / std::cos(phi) * std::cos(radians(tab_tetaR[k]));
     return true;

@@ -16,7 +16,8 @@ bool lien_X_par_Z(int k, Extended &g);
 // known and 0 (a force in a plane z constant, where |sin teta| is 1).
 bool lien_X_par_Y(int k, Extended &g);
 
-// Z = t·Y: phiR given, cos phiR usable; tetaR as the solver array holds it.
+// Z = t·Y: phiR given, cos phiR usable; tetaR given, unless sin phiR is
+// not usable (the force along y, Z = 0 on either side).
 bool lien_Z_par_Y(int k, Extended &t);
 
 // An angle of the resultant of action k is given: its text is not empty.
