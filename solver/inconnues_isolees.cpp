@@ -36,8 +36,7 @@ struct Inconnue {
 // force then meets the axis of the equation, which says nothing of its size.
 Extended difference(Extended a, Extended b)
 {
-    const Extended d = a - b;
-    return std::fabs(d) <= 1e-12L * std::max(std::fabs(a), std::fabs(b)) ? 0 : d;
+    return zero_d_arrondi(a - b, std::max(std::fabs(a), std::fabs(b)));
 }
 
 // The direction tie of the two resultant components of action k that an

@@ -89,6 +89,11 @@ void signaler_echec(const QString &texte)
     ligne_diagnostic(texte);
 }
 
+Extended zero_d_arrondi(Extended s, Extended ordre)
+{
+    return std::fabs(s) <= 1e-12L * ordre ? 0 : s;
+}
+
 bool residu_nul(Extended r)
 {
     return std::fabs(100 * r) <= 0.5L;

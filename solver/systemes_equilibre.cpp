@@ -43,10 +43,14 @@ Extended somme_connue(EquationEquilibre e)
 
 Extended coefficient(EquationEquilibre e, const Inconnue &u)
 {
-    Extended c = bras_de_levier(e, u.action, u.composante);
-    for (const Lien &l : u.liens)
-        c += l.facteur * bras_de_levier(e, u.action, l.composante);
-    return c;
+    Extended c = bras_de_levier(e, u.action, u.composante), ordre = std::fabs(c);
+    for (const Lien &l : u.liens) {
+        const Extended terme = l.facteur * bras_de_levier(e, u.action, l.composante);
+        c += terme;
+        ordre = std::max(ordre, std::fabs(terme));
+    }
+    // The tied terms of a line that meets the equation's axis cancel.
+    return zero_d_arrondi(c, ordre);
 }
 
 void remettre_a_zero(const Inconnues &inconnues)

@@ -42,7 +42,8 @@ struct Inconnue {
 };
 using Inconnues = std::vector<Inconnue>;
 
-// The coefficient of an unknown in equation e.
+// The coefficient of an unknown in equation e; 0 when its terms cancel but
+// for rounding (zero_d_arrondi).
 Extended coefficient(EquationEquilibre e, const Inconnue &u);
 
 // The square system of these equations (one per unknown, 2, 3, 4, 6 or 9 of

@@ -156,6 +156,12 @@ inline const std::vector<EtudeReference> &etudes()
         // plane case takes it.
         {"bloc 4 : resoudre_paires_X_Y, plan z constant, action commune croisée", coherente,
          {{-3, 5, 3.5L, "Y"}, {1, 2, 3.5L, "XY", teta_et_phi}, {4, -1, 3.5L, "X"}}, false},
+        // B's line runs through A, so neither has a moment about z: B's share
+        // along its line is free, and a moment about z cannot be balanced.
+        {"bloc 4 : resoudre_paires_X_Y, plan z = 0, ligne de B par A", degeneree,
+         {{0, 0, 0, "XY"}, {100, 100, 0, "XY", teta_et_phi}}, false, {}, "ZLMN", {50, 0, 0}},
+        {"bloc 4 : resoudre_paires_X_Y, plan z = 0, ligne de B par A, moments suivant z", incoherente,
+         {{0, 0, 0, "XY"}, {100, 100, 0, "XY", teta_et_phi}}, false, {0, grN, 7}, "ZLMN", {50, 0, 0}},
         {"bloc 4 : resoudre_paires_X_Z, plan y constant, deux actions liées", coherente,
          {{1, 1.5L, 3, "XZ", teta_seul}, {4, 1.5L, 2, "XZ", teta_seul}}, true},
         {"bloc 4 : resoudre_paires_X_Z, plan y constant, une action liée", coherente,
