@@ -89,39 +89,11 @@ bool valeurs_enregistrables(const Inconnues &inconnues, const std::vector<Extend
     return true;
 }
 
-// A tie between the components of a resultant of this size holds: by the
-// residual rule, or within the angle that angles typed to a few decimals
-// leave, a thousandth of a radian (some 0,06°).
-constexpr Extended ecart_de_ligne = 1e-3L;
-
-bool lien_tenu(Extended r, Extended taille) { return residu_nul(r) || std::fabs(r) <= ecart_de_ligne * taille; }
-
-// Action k's X, Y, Z (those known) lie on the line its given angles draw:
-// once X and Z are known, X·cos teta − Z·sin teta = 0, and once X, Y and Z
-// are, with phi too, cos phi·(X·sin teta + Z·cos teta) − |sin phi|·Y = 0.
-bool sur_sa_ligne(int k, const Extended c[3], const bool connue[3])
-{
-    if (!teta_donne(k))
-        return true;
-    const Extended teta = radians(tab_tetaR[k]), phi = radians(tab_phiR[k]);
-    const Extended xz = std::sqrt(c[0] * c[0] + c[2] * c[2]);
-    if (connue[0] && connue[2] && !lien_tenu(c[0] * std::cos(teta) - c[2] * std::sin(teta), xz))
-        return false;
-    return !(phi_donne(k) && connue[0] && connue[1] && connue[2]
-             && !lien_tenu(std::cos(phi) * (c[0] * std::sin(teta) + c[2] * std::cos(teta))
-                               - std::fabs(std::sin(phi)) * c[1],
-                           std::sqrt(xz * xz + c[1] * c[1])));
-}
-
 // X, Y, Z of action k as the solver arrays hold them, and which are known,
 // counting the components of these unknowns as known.
 void resultante(int k, const Inconnues &inconnues, Extended c[3], bool connue[3])
 {
-    for (int i = 0; i < 3; ++i) {
-        const TGrandeur g = TGrandeur(grX + i);
-        connue[i] = !inconnue_composante(g)[k];
-        c[i] = tableau_composante(g)[k];
-    }
+    resultante_connue(k, c, connue);
     for (const Inconnue &u : inconnues) {
         if (u.action != k)
             continue;

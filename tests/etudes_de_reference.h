@@ -73,6 +73,9 @@ inline const std::vector<EtudeReference> &etudes()
         // along z are checked once all is found.
         {"inconnues seules : complétion par les angles après les vérifications", incoherente,
          {{0, 0, 0, "XZ", teta_seul}, {0, 0, 2, "XZ", teta_seul}, {0, 0, 0, ""}}, true, {3, grZ, 7}},
+        // X of D by the equations is off the line its angles draw.
+        {"inconnues seules : composante contraire aux angles donnés", incoherente,
+         {{2, 2, 3.5L, "XZ", teta_et_phi}, {-2, 0, 3.5L, "X", teta_seul}, {-2, 1, 3.5L, "YZ"}, {1, 1, 3.5L, "X", teta_et_phi}}, false, {0, grX, 7}},
         {"inconnues seules : complétion, force négative sur sa ligne", coherente,
          {A("XYZ", teta_et_phi_opposes)}, true},
         {"inconnues seules : complétion, force négative, teta au-delà de 180", coherente,
