@@ -32,12 +32,23 @@ struct Inconnue {
     Extended bras;   // 1 for the moment
 };
 
+// v recorded as component g of action k, unless it would take the action off
+// the line its given angles draw: the data contradict them then, which these
+// routines leave to the resolution to say.
+bool enregistrer_sur_sa_ligne(int k, TGrandeur g, Extended v)
+{
+    if (!valeur_sur_sa_ligne(k, g, v)) {
+        noter_direction_contredite(k);
+        return false;
+    }
+    return enregistrer_composante(k, g, v);
+}
+
 // D = a − b, 0 when a and b differ by no more than rounding: the line of the
 // force then meets the axis of the equation, which says nothing of its size.
 Extended difference(Extended a, Extended b)
 {
-    const Extended d = a - b;
-    return std::fabs(d) <= 1e-12L * std::max(std::fabs(a), std::fabs(b)) ? 0 : d;
+    return zero_d_arrondi(a - b, std::max(std::fabs(a), std::fabs(b)));
 }
 
 // The direction tie of the two resultant components of action k that an
@@ -100,7 +111,8 @@ void resoudre_equation_moment(const EquationMoment &e)
 
     if (nb == 1) {
         const Inconnue &u = trouvees[0];
-        if (enregistrer_composante(u.k, u.g, -S / u.bras) && u.g != e.moment)
+        const Extended v = -S / u.bras;
+        if (enregistrer_sur_sa_ligne(u.k, u.g, v) && u.g != e.moment)
             completer_par_angles(u.k);
         ecrire_memo();
         charger_tableaux_calcul();
@@ -112,7 +124,7 @@ void resoudre_equation_moment(const EquationMoment &e)
         TGrandeur resolue = grY;
         if (!lien_par_angles(e, k, D, resolue))
             return;
-        if (D != 0 && enregistrer_composante(k, resolue, -S / D))
+        if (D != 0 && enregistrer_sur_sa_ligne(k, resolue, -S / D))
             completer_par_angles(k);
         ecrire_memo();
         charger_tableaux_calcul();
@@ -145,7 +157,7 @@ void resoudre_inconnue_seule_resultante()
         une_trouvee = une_trouvee || trouvees > 0;
         // The recording writes the solver arrays, the completion's findings
         // included: the next axis sums what this one found.
-        if (trouvees == 1 && enregistrer_composante(k_inconnue, g, -somme))
+        if (trouvees == 1 && enregistrer_sur_sa_ligne(k_inconnue, g, -somme))
             completer_par_angles(k_inconnue);
         compter_inconnues();
     }

@@ -9,6 +9,7 @@
 // apart by any of these equations.
 #include "solver/modules.h"
 
+#include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
 #include "solver/systemes_lineaires.h"
 #include "statics/inconnues.h"
@@ -112,6 +113,16 @@ void echouer(const Paire &p, const QString &ligne)
     effacer_solution(p);
 }
 
+// The first action of the pair that its values would take off the line its
+// given angles draw, 0 when none.
+int action_hors_de_sa_ligne(const Paire &p)
+{
+    for (int k : {p.a, p.b})
+        if (!valeur_sur_sa_ligne(k, p.g, tableau_composante(p.g)[k]))
+            return k;
+    return 0;
+}
+
 QString texte_indeterminee_par(TGrandeur g, TGrandeur m)
 {
     return QStringLiteral("Les 2 inconnues en %1 ne peuvent pas être déterminées par les équations en %1 et en %2")
@@ -137,7 +148,12 @@ void resoudre_paire(TGrandeur g, TGrandeur m1, TGrandeur m2, const QString &lign
         if (!systeme(p, m))
             continue;
         poser_solution(p);
-        if (!residu_nul(somme_moment(reste)) || !enregistrer_paire(p))
+        const int hors_ligne = action_hors_de_sa_ligne(p);
+        if (!residu_nul(somme_moment(reste)))
+            echouer(p, ligne_echec);
+        else if (hors_ligne != 0)
+            echouer(p, texte_direction_contredite(hors_ligne));
+        else if (!enregistrer_paire(p))
             echouer(p, ligne_echec);
         return;
     }
@@ -155,7 +171,9 @@ void resoudre_paire_par(TGrandeur g, TGrandeur m)
         return;
     }
     poser_solution(p);
-    if (!enregistrer_paire(p))
+    if (const int hors_ligne = action_hors_de_sa_ligne(p))
+        echouer(p, texte_direction_contredite(hors_ligne));
+    else if (!enregistrer_paire(p))
         echouer(p, texte_indeterminee_par(g, m));
 }
 

@@ -1,6 +1,7 @@
 #include "solver/regles_communes.h"
 
 #include "solver/completion_angles.h"
+#include "solver/liens_directions.h"
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
 #include "study/unites.h"
@@ -10,6 +11,7 @@
 namespace {
 
 SurfaceTexte *g_surface = nullptr;
+int g_direction_contredite = 0;
 
 } // namespace
 
@@ -87,6 +89,28 @@ void signaler_echec(const QString &texte)
 {
     echec_solveur = true;
     ligne_diagnostic(texte);
+}
+
+void noter_direction_contredite(int k)
+{
+    if (g_direction_contredite == 0)
+        g_direction_contredite = k;
+}
+
+int direction_contredite() { return g_direction_contredite; }
+void oublier_direction_contredite() { g_direction_contredite = 0; }
+
+QString texte_direction_contredite(int k)
+{
+    return phi_donne(k) ? QStringLiteral("Equilibre impossible avec les valeurs de téta et phi proposées en %1")
+                                .arg(lettre_point_reduction[k])
+                        : QStringLiteral("Equilibre impossible avec la valeur de téta proposée en %1")
+                                .arg(lettre_point_reduction[k]);
+}
+
+Extended zero_d_arrondi(Extended s, Extended ordre)
+{
+    return std::fabs(s) <= 1e-12L * ordre ? 0 : s;
 }
 
 bool residu_nul(Extended r)

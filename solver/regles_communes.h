@@ -57,6 +57,22 @@ void ligne_diagnostic(const QString &texte);
 // A failure line: echec_solveur raised, then the line.
 void signaler_echec(const QString &texte);
 
+// The equations gave component g of action k a value that would take the
+// action off the line its given angles draw: the data contradict those
+// angles. A step that draws nothing notes the action (the first one stays),
+// and the resolution names it once its passes are over.
+void noter_direction_contredite(int k);
+int direction_contredite();   // 0 when none was noted
+void oublier_direction_contredite();
+// The line that names such an action.
+QString texte_direction_contredite(int k);
+
+// A sum of terms that cancel, s, counts as 0 when it is no more than
+// rounding leaves of them: within 1e-12 of the largest term, `ordre`. A
+// coefficient made of lever arms and ties is then exactly 0, whatever the
+// units, and never taken for a divisor.
+Extended zero_d_arrondi(Extended s, Extended ordre);
+
 // A residual counts as 0 when 100·r rounds to 0, halves to even: |100·r| is at
 // most 0,5. Never for a huge value or for a value that is not a number.
 bool residu_nul(Extended r);

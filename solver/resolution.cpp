@@ -140,6 +140,7 @@ void passes_de_resolution(SurfaceTexte &surface)
     // What an earlier P.F.S or resolution found says nothing of this study.
     resolution_impossible = false;
     echec_solveur = false;
+    oublier_direction_contredite();
     restantes_resultante = restantes_moments = 0;
     int passes = 0;
     while (passes < 2) {
@@ -162,6 +163,11 @@ void passes_de_resolution(SurfaceTexte &surface)
         nb_erreurs = 0;
         verifier_moments(surface);
     }
+    // A lone unknown whose value the given angles refused is still unknown:
+    // the student reads why.
+    const int k = direction_contredite();
+    if (k != 0 && (inconnue_X[k] || inconnue_Y[k] || inconnue_Z[k]))
+        ligne_diagnostic(texte_direction_contredite(k));
 }
 
 void nettoyer_resultats()

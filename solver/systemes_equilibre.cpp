@@ -1,6 +1,7 @@
 #include "solver/systemes_equilibre.h"
 
 #include "solver/completion_angles.h"
+#include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
 #include "solver/systemes_lineaires.h"
 #include "statics/inconnues.h"
@@ -42,10 +43,14 @@ Extended somme_connue(EquationEquilibre e)
 
 Extended coefficient(EquationEquilibre e, const Inconnue &u)
 {
-    Extended c = bras_de_levier(e, u.action, u.composante);
-    for (const Lien &l : u.liens)
-        c += l.facteur * bras_de_levier(e, u.action, l.composante);
-    return c;
+    Extended c = bras_de_levier(e, u.action, u.composante), ordre = std::fabs(c);
+    for (const Lien &l : u.liens) {
+        const Extended terme = l.facteur * bras_de_levier(e, u.action, l.composante);
+        c += terme;
+        ordre = std::max(ordre, std::fabs(terme));
+    }
+    // The tied terms of a line that meets the equation's axis cancel.
+    return zero_d_arrondi(c, ordre);
 }
 
 void remettre_a_zero(const Inconnues &inconnues)
@@ -84,6 +89,50 @@ bool valeurs_enregistrables(const Inconnues &inconnues, const std::vector<Extend
     return true;
 }
 
+// X, Y, Z of action k as the solver arrays hold them, and which are known,
+// counting the components of these unknowns as known.
+void resultante(int k, const Inconnues &inconnues, Extended c[3], bool connue[3])
+{
+    resultante_connue(k, c, connue);
+    for (const Inconnue &u : inconnues) {
+        if (u.action != k)
+            continue;
+        auto compter = [&](TGrandeur g) {
+            if (g >= grX && g <= grZ)
+                connue[g - grX] = true;
+        };
+        compter(u.composante);
+        for (const Lien &l : u.liens)
+            compter(l.composante);
+    }
+}
+
+// The values would leave no action off the line its given angles draw. An
+// equilibrium found off that line means data that contradict the angles.
+bool directions_respectees(const Inconnues &inconnues, const std::vector<Extended> &v)
+{
+    for (const Inconnue &u : inconnues) {
+        Extended c[3];
+        bool connue[3];
+        resultante(u.action, inconnues, c, connue);
+        for (std::size_t j = 0; j < inconnues.size(); ++j) {
+            const Inconnue &w = inconnues[j];
+            if (w.action != u.action)
+                continue;
+            auto poser = [&](TGrandeur g, Extended valeur) {
+                if (g >= grX && g <= grZ)
+                    c[g - grX] = valeur;
+            };
+            poser(w.composante, v[j]);
+            for (const Lien &l : w.liens)
+                poser(l.composante, l.facteur * v[j]);
+        }
+        if (!sur_sa_ligne(u.action, c, connue))
+            return false;
+    }
+    return true;
+}
+
 using Matrice = std::vector<std::vector<Extended>>;
 
 Matrice matrice(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
@@ -101,12 +150,14 @@ Matrice matrice(const std::vector<EquationEquilibre> &equations_du_systeme, cons
 // How independent the equations of a square system are, whatever the units:
 // each row, then each column, scaled to length 1, an elimination with full
 // pivoting, and its smallest pivot over its largest. 0 when they depend on
-// one another; rounding leaves far less than the threshold then.
+// one another; rounding leaves far less than the threshold then. Given a
+// right-hand side, the same elimination solves the system into it.
 constexpr Extended independance_minimale = 1e-10L;
 
-Extended independance(Matrice a)
+Extended eliminer(Matrice a, std::vector<Extended> *b = nullptr)
 {
     const std::size_t n = a.size();
+    std::vector<Extended> echelle_colonne(n, 1);
     auto normer = [&](bool lignes) {
         for (std::size_t i = 0; i < n; ++i) {
             Extended l = 0;
@@ -114,13 +165,21 @@ Extended independance(Matrice a)
                 l += lignes ? a[i][j] * a[i][j] : a[j][i] * a[j][i];
             if (l == 0)
                 return false;
+            l = std::sqrt(l);
             for (std::size_t j = 0; j < n; ++j)
-                (lignes ? a[i][j] : a[j][i]) /= std::sqrt(l);
+                (lignes ? a[i][j] : a[j][i]) /= l;
+            if (!lignes)
+                echelle_colonne[i] = l;
+            else if (b)
+                (*b)[i] /= l;
         }
         return true;
     };
     if (!normer(true) || !normer(false))
         return 0;
+    std::vector<std::size_t> colonne(n);
+    for (std::size_t j = 0; j < n; ++j)
+        colonne[j] = j;
     Extended premier = 0, dernier = 0;
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t pi = k, pj = k;
@@ -131,8 +190,11 @@ Extended independance(Matrice a)
                     pj = j;
                 }
         std::swap(a[pi], a[k]);
+        if (b)
+            std::swap((*b)[pi], (*b)[k]);
         for (auto &ligne : a)
             std::swap(ligne[pj], ligne[k]);
+        std::swap(colonne[pj], colonne[k]);
         const Extended pivot = a[k][k];
         if (pivot == 0)
             return 0;
@@ -143,9 +205,92 @@ Extended independance(Matrice a)
             const Extended f = a[i][k] / pivot;
             for (std::size_t j = k; j < n; ++j)
                 a[i][j] -= f * a[k][j];
+            if (b)
+                (*b)[i] -= f * (*b)[k];
         }
     }
+    if (b) {
+        std::vector<Extended> x(n);
+        for (std::size_t i = n; i-- > 0;) {
+            Extended s = (*b)[i];
+            for (std::size_t j = i + 1; j < n; ++j)
+                s -= a[i][j] * x[j];
+            x[i] = s / a[i][i];
+        }
+        for (std::size_t j = 0; j < n; ++j)
+            (*b)[colonne[j]] = x[j] / echelle_colonne[colonne[j]];
+    }
     return dernier / premier;
+}
+
+Extended independance(const Matrice &a) { return eliminer(a); }
+
+// Whether the values satisfy each equation of the system, up to what the
+// arithmetic in double leaves of its terms.
+bool verifie(const Matrice &a, const std::vector<Extended> &b, const std::vector<Extended> &v)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        Extended r = -b[i], ordre = std::fabs(b[i]);
+        for (std::size_t j = 0; j < v.size(); ++j) {
+            r += a[i][j] * v[j];
+            ordre += std::fabs(a[i][j] * v[j]);
+        }
+        if (!(std::fabs(r) <= 1e-8L * ordre))
+            return false;
+    }
+    return true;
+}
+
+// The products of the rows of a matrix with one another.
+Matrice gram(const Matrice &a)
+{
+    Matrice g(a.size(), std::vector<Extended>(a.size(), 0));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < a.size(); ++j)
+            for (std::size_t c = 0; c < a[i].size(); ++c)
+                g[i][j] += a[i][c] * a[j][c];
+    return g;
+}
+
+// Values on the given lines that satisfy some equations of an
+// overdetermined system leave a residual in the others: the angles, typed to
+// a few decimals, draw lines that meet only nearly. It is spread over the
+// components of the unknowns, the least change that makes every equation
+// hold, as the checks of the known sums want it.
+void raccorder(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
+{
+    std::vector<std::pair<int, TGrandeur>> composantes;
+    for (const Inconnue &u : inconnues) {
+        composantes.push_back({u.action, u.composante});
+        for (const Lien &l : u.liens)
+            composantes.push_back({u.action, l.composante});
+    }
+    // The independent equations and what they still miss.
+    Matrice e;
+    std::vector<Extended> manque;
+    for (EquationEquilibre eq : equations_du_systeme) {
+        std::vector<Extended> ligne;
+        Extended r = somme_connue(eq);
+        for (const auto &[k, g] : composantes) {
+            ligne.push_back(bras_de_levier(eq, k, g));
+            r += ligne.back() * tableau_composante(g)[k];
+        }
+        Matrice essai = e;
+        essai.push_back(ligne);
+        if (independance(gram(essai)) < independance_minimale)
+            continue;
+        e = essai;
+        manque.push_back(-r);
+    }
+    if (e.empty())
+        return;
+    std::vector<Extended> y = manque;
+    eliminer(gram(e), &y);
+    for (std::size_t c = 0; c < composantes.size(); ++c) {
+        const auto [k, g] = composantes[c];
+        for (std::size_t i = 0; i < e.size(); ++i)
+            tableau_composante(g)[k] += e[i][c] * y[i];
+    }
 }
 
 } // namespace
@@ -153,28 +298,37 @@ Extended independance(Matrice a)
 bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
 {
     const int n = int(inconnues.size());
+    const Matrice a = matrice(equations_du_systeme, inconnues);
     // A system whose equations depend on one another leaves its unknowns
     // free: the elimination in double may still find a pivot made of
     // rounding, and would give one of its solutions as the solution.
-    if (independance(matrice(equations_du_systeme, inconnues)) < independance_minimale) {
+    if (independance(a) < independance_minimale) {
         remettre_a_zero(inconnues);
         return false;
     }
+    std::vector<Extended> b;
+    for (EquationEquilibre e : equations_du_systeme)
+        b.push_back(-somme_connue(e));
     for (int i = 1; i <= n; ++i) {
-        const EquationEquilibre e = equations_du_systeme[std::size_t(i - 1)];
-        const double b = double(-somme_connue(e));
-        for (int j = 1; j <= n; ++j) {
-            const double a = double(coefficient(e, inconnues[std::size_t(j - 1)]));
-            equations[std::size_t(n == 2 ? (i - 1) * 3 + j : (i - 1) * n + j)] = a;
-        }
-        equations[std::size_t(n == 2 ? (i - 1) * 3 + 3 : n * n + i)] = b;
+        for (int j = 1; j <= n; ++j)
+            equations[std::size_t(n == 2 ? (i - 1) * 3 + j : (i - 1) * n + j)] =
+                double(a[std::size_t(i - 1)][std::size_t(j - 1)]);
+        equations[std::size_t(n == 2 ? (i - 1) * 3 + 3 : n * n + i)] = double(b[std::size_t(i - 1)]);
     }
     appeler_systeme(n);
     std::vector<Extended> v(inconnues.size());
     for (int j = 1; j <= n; ++j)
         v[std::size_t(j - 1)] = solution[std::size_t(j)];
-    const bool resolu = solution[std::size_t(n + 1)] == 0.0 && solution[std::size_t(n + 2)] == 0.0
-                        && valeurs_enregistrables(inconnues, v);
+    bool resolu = solution[std::size_t(n + 1)] == 0.0 && solution[std::size_t(n + 2)] == 0.0;
+    // The elimination without pivoting may also divide by what rounding left
+    // of a zero in the middle of a sound system: its values then miss some
+    // of the equations, and the system is solved again with full pivoting.
+    if (resolu && !verifie(a, b, v)) {
+        v = b;
+        eliminer(a, &v);
+        resolu = verifie(a, b, v);
+    }
+    resolu = resolu && valeurs_enregistrables(inconnues, v) && directions_respectees(inconnues, v);
     if (!resolu) {
         remettre_a_zero(inconnues);
         return false;
@@ -212,18 +366,28 @@ bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_sy
         remettre_a_zero(inconnues);
         return false;
     }
+    // Every equation must then hold, and every action stay near its line;
+    // otherwise the data contradict the given angles.
+    raccorder(equations_du_systeme, inconnues);
+    bool tenu = true;
     for (EquationEquilibre e : equations_du_systeme) {
-        if (std::find(meilleur.begin(), meilleur.end(), e) != meilleur.end())
-            continue;
         Extended r = somme_connue(e);
-        for (const Inconnue &u : inconnues)
-            r += coefficient(e, u) * tableau_composante(u.composante)[u.action];
-        if (!residu_nul(r)) {
-            remettre_a_zero(inconnues);
-            return false;
+        for (const Inconnue &u : inconnues) {
+            r += bras_de_levier(e, u.action, u.composante) * tableau_composante(u.composante)[u.action];
+            for (const Lien &l : u.liens)
+                r += bras_de_levier(e, u.action, l.composante) * tableau_composante(l.composante)[u.action];
         }
+        tenu = tenu && residu_nul(r);
     }
-    return true;
+    for (const Inconnue &u : inconnues) {
+        Extended c[3];
+        bool connue[3];
+        resultante(u.action, inconnues, c, connue);
+        tenu = tenu && sur_sa_ligne(u.action, c, connue);
+    }
+    if (!tenu)
+        remettre_a_zero(inconnues);
+    return tenu;
 }
 
 void enregistrer(const Inconnues &inconnues, std::initializer_list<int> actions_a_completer)

@@ -42,23 +42,27 @@ struct Inconnue {
 };
 using Inconnues = std::vector<Inconnue>;
 
-// The coefficient of an unknown in equation e.
+// The coefficient of an unknown in equation e; 0 when its terms cancel but
+// for rounding (zero_d_arrondi).
 Extended coefficient(EquationEquilibre e, const Inconnue &u);
 
 // The square system of these equations (one per unknown, 2, 3, 4, 6 or 9 of
 // them) is handed to the linear-system routine of its size, unless its
 // equations depend on one another (whatever the units, beyond what rounding
-// leaves), which leaves the unknowns free. When it is solved
-// and every value it gives, tied ones included, may be recorded, the values
-// are put into the solver arrays and true is returned; otherwise the solver
-// arrays of the unknowns and their ties are set to 0 and false is returned.
-// Nothing is recorded.
+// leaves), which leaves the unknowns free. When it is solved, every value it
+// gives, tied ones included, may be recorded, and none takes an action off
+// the line its given angles draw, the values are put into the solver arrays
+// and true is returned; otherwise the solver arrays of the unknowns and their
+// ties are set to 0 and false is returned. Nothing is recorded.
 bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues);
 
-// More equations than unknowns (2 or 3 of them): the square system of the
-// equations that are best apart from one another is solved, and the values are
-// kept only when every other equation holds too (its residual counts as 0).
-// As resoudre otherwise.
+// More equations than unknowns, the unknowns tied by the given directions:
+// the square system of the equations that are best apart from one another is
+// solved on the lines; what it leaves in the other equations is then spread
+// over the components, the least change that makes every equation hold, and
+// the values are kept only when each action stays near its line (angles
+// typed to a few decimals draw lines that meet only nearly; data that
+// contradict the angles move them further). As resoudre otherwise.
 bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_systeme,
                            const Inconnues &inconnues);
 

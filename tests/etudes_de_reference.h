@@ -4,7 +4,8 @@
 // values of the components are made by the check (action i: X = 11 − 5i,
 // Y = −7 + 4i, Z = 3 + 2,5i, L = 20 − 3i, M = −15 + 6,5i, N = 9 − 2,5i), and
 // an action K, all known, at (−2,5 ; 1,5 ; 3,5) is added last so that the
-// data are in equilibrium. Given angles are those of the true resultant.
+// data are in equilibrium (a plane study may set some components to 0 on
+// every action and move K). Given angles are those of the true resultant.
 // Angles are given as teta and phi together or teta alone: phi alone ties Y
 // to the others through a square root, which no linear reference can check.
 #pragma once
@@ -41,6 +42,10 @@ struct EtudeReference {
     // solve, or whose module is still to come).
     bool toutes_trouvees;
     Ecart ecart = {};
+    // A plane study: these components (among "XYZLMN") are 0 on every action,
+    // and K stands at this point, in the plane of the others.
+    const char *nulles = "";
+    Extended point_K[3] = {-2.5L, 1.5L, 3.5L};
 };
 
 // Points with no zero coordinate, so that every unknown enters the moment
@@ -68,6 +73,9 @@ inline const std::vector<EtudeReference> &etudes()
         // along z are checked once all is found.
         {"inconnues seules : complétion par les angles après les vérifications", incoherente,
          {{0, 0, 0, "XZ", teta_seul}, {0, 0, 2, "XZ", teta_seul}, {0, 0, 0, ""}}, true, {3, grZ, 7}},
+        // X of D by the equations is off the line its angles draw.
+        {"inconnues seules : composante contraire aux angles donnés", incoherente,
+         {{2, 2, 3.5L, "XZ", teta_et_phi}, {-2, 0, 3.5L, "X", teta_seul}, {-2, 1, 3.5L, "YZ"}, {1, 1, 3.5L, "X", teta_et_phi}}, false, {0, grX, 7}},
         {"inconnues seules : complétion, force négative sur sa ligne", coherente,
          {A("XYZ", teta_et_phi_opposes)}, true},
         {"inconnues seules : complétion, force négative, teta au-delà de 180", coherente,
@@ -98,6 +106,12 @@ inline const std::vector<EtudeReference> &etudes()
         {"bloc 2 : resoudre_triplet_X, moments suivant x", incoherente, {A("X"), B("X"), C("X")}, false,
          {0, grL, 7}},
         {"bloc 2 : resoudre_triplet_Y", coherente, {A("Y"), B("Y"), C("Y")}, true},
+        // A's and C's directions given with their X and Y known: their Z lie
+        // on those lines, which the forces along z then contradict.
+        {"bloc 2 : resoudre_triplet_Z, deux directions données", coherente,
+         {{2, 0, 2, "Z", teta_et_phi_opposes}, {-1, -2, -1, "Z"}, {2, 1, 1, "Z", teta_et_phi}}, true},
+        {"bloc 2 : resoudre_triplet_Z, deux directions données, forces suivant z", incoherente,
+         {{2, 0, 2, "Z", teta_et_phi_opposes}, {-1, -2, -1, "Z"}, {2, 1, 1, "Z", teta_et_phi}}, false, {0, grZ, 7}},
         {"bloc 2 : resoudre_triplet_Z", coherente, {A("Z"), B("Z"), C("Z")}, true},
 
         // ---- block 3 ----
@@ -114,6 +128,17 @@ inline const std::vector<EtudeReference> &etudes()
         {"bloc 4 : resoudre_paires_X_Y, même point", degeneree, {A("XY"), {1, 2, 3, "XY"}}, false},
         {"bloc 4 : resoudre_paires_X_Y, forces suivant z", incoherente, {A("XY"), B("XY")}, false, {0, grZ, 7}},
         {"bloc 4 : resoudre_paires_X_Z", coherente, {A("XZ"), B("XZ")}, true},
+        // The fallbacks: a pair whose own stage is singular, found from the
+        // moments it shares with the other, known pair, or on a line parallel
+        // to its axis and left free.
+        {"bloc 4 : resoudre_paires_X_Y, repli de la paire X", coherente,
+         {{1, 2, 3, "X"}, {4, -1, 3, "X"}, C("Y"), D("Y")}, true},
+        {"bloc 4 : resoudre_paires_X_Y, repli de la paire Y", coherente,
+         {A("X"), B("X"), {-3, 5, 1, "Y"}, {2, 3, 1, "Y"}}, true},
+        {"bloc 4 : resoudre_paires_X_Y, paire Y sur une parallèle à y", degeneree,
+         {A("X"), B("X"), {-3, 5, 1, "Y"}, {-3, 2, 1, "Y"}}, false},
+        {"bloc 4 : resoudre_paires_Y_Z, repli de la paire Z", coherente,
+         {A("Y"), B("Y"), {2, 5, 1, "Z"}, {2, 3, -1, "Z"}}, true},
         {"bloc 4 : resoudre_paires_X_Z, même point", degeneree, {A("XZ"), {1, 2, 3, "XZ"}}, false},
         {"bloc 4 : resoudre_paires_Y_Z", coherente, {A("YZ"), B("YZ")}, true},
         {"bloc 4 : resoudre_paires_Y_Z, même point", degeneree, {A("YZ"), {1, 2, 3, "YZ"}}, false},
@@ -134,6 +159,12 @@ inline const std::vector<EtudeReference> &etudes()
         // plane case takes it.
         {"bloc 4 : resoudre_paires_X_Y, plan z constant, action commune croisée", coherente,
          {{-3, 5, 3.5L, "Y"}, {1, 2, 3.5L, "XY", teta_et_phi}, {4, -1, 3.5L, "X"}}, false},
+        // B's line runs through A, so neither has a moment about z: B's share
+        // along its line is free, and a moment about z cannot be balanced.
+        {"bloc 4 : resoudre_paires_X_Y, plan z = 0, ligne de B par A", degeneree,
+         {{0, 0, 0, "XY"}, {100, 100, 0, "XY", teta_et_phi}}, false, {}, "ZLMN", {50, 0, 0}},
+        {"bloc 4 : resoudre_paires_X_Y, plan z = 0, ligne de B par A, moments suivant z", incoherente,
+         {{0, 0, 0, "XY"}, {100, 100, 0, "XY", teta_et_phi}}, false, {0, grN, 7}, "ZLMN", {50, 0, 0}},
         {"bloc 4 : resoudre_paires_X_Z, plan y constant, deux actions liées", coherente,
          {{1, 1.5L, 3, "XZ", teta_seul}, {4, 1.5L, 2, "XZ", teta_seul}}, true},
         {"bloc 4 : resoudre_paires_X_Z, plan y constant, une action liée", coherente,
@@ -177,6 +208,13 @@ inline const std::vector<EtudeReference> &etudes()
          {{1, 2, 3, "XZ", teta_seul}, {4, 2, 2, "XZ", teta_seul}, C("X")}, true},
         {"bloc 5 : resoudre_triplet_X_paire_Z, paire au même y, une action liée en second", coherente,
          {{1, 2, 3, "Z"}, {4, 2, 2, "XZ", teta_seul}, C("X"), D("X")}, true},
+        // Every action at K's z as well; A's Y alone first, its X from its
+        // angles. The elimination of the four unknowns meets a zero that
+        // rounding leaves as a pivot.
+        {"bloc 5 : resoudre_triplet_X_paire_Z, paire au même y, une action liée, plan z constant", coherente,
+         {{0, -1, 3.5L, "XY", teta_et_phi_opposes}, {0, -2, 3.5L, "XZ"}, {1, -2, 3.5L, "XZ", teta_et_phi},
+          {-2, 2, 3.5L, "X", teta_et_phi_opposes}},
+         true},
 
         // ---- block 6 ----
         {"bloc 6 : signaler_deux_inconnues_en_trop_X", coherente, {A("X"), B("X"), C("XMN")}, false},
@@ -194,6 +232,38 @@ inline const std::vector<EtudeReference> &etudes()
          {A("YZ", teta_et_phi), B("YZ", teta_et_phi), C("YZ", teta_et_phi)}, false},
         {"bloc 7 : resoudre_triplets_X_Z_par_angles", coherente,
          {A("XZ", teta_seul), B("XZ", teta_seul), C("XZ", teta_seul)}, false},
+        // The same in their planes: the components out of the plane 0 on every
+        // action, K in the plane of the others.
+        {"bloc 7 : resoudre_triplets_X_Y_par_angles, plan z = 0", coherente,
+         {{1, 2, 0, "XY", teta_et_phi}, {4, -1, 0, "XY", teta_et_phi}, {-3, 5, 0, "XY", teta_et_phi}}, true, {},
+         "ZLM", {-2.5L, 1.5L, 0}},
+        {"bloc 7 : resoudre_triplets_X_Y_par_angles, plan z = 0, force négative", coherente,
+         {{1, 2, 0, "XY", teta_et_phi_opposes}, {4, -1, 0, "XY", teta_et_phi}, {-3, 5, 0, "XY", teta_et_phi_opposes}},
+         true, {}, "ZLM", {-2.5L, 1.5L, 0}},
+        // A moment about x that the plane's forces cannot take: not a plane
+        // study for the module.
+        {"bloc 7 : resoudre_triplets_X_Y_par_angles, plan z = 0, moments suivant x", incoherente,
+         {{1, 2, 0, "XY", teta_et_phi}, {4, -1, 0, "XY", teta_et_phi}, {-3, 5, 0, "XY", teta_et_phi}}, false,
+         {0, grL, 7}, "ZLM", {-2.5L, 1.5L, 0}},
+        {"bloc 7 : resoudre_triplets_Y_Z_par_angles, plan x = 0", coherente,
+         {{0, 2, 3, "YZ", teta_et_phi}, {0, -1, 2, "YZ", teta_et_phi}, {0, 5, 1, "YZ", teta_et_phi}}, true, {},
+         "XMN", {0, 1.5L, 3.5L}},
+        {"bloc 7 : resoudre_triplets_Y_Z_par_angles, plan x = 0, force négative", coherente,
+         {{0, 2, 3, "YZ", teta_et_phi_opposes}, {0, -1, 2, "YZ", teta_et_phi}, {0, 5, 1, "YZ", teta_et_phi}}, true,
+         {}, "XMN", {0, 1.5L, 3.5L}},
+        {"bloc 7 : resoudre_triplets_X_Z_par_angles, plan y = 0", coherente,
+         {{1, 0, 3, "XZ", teta_et_phi}, {4, 0, 2, "XZ", teta_et_phi}, {-3, 0, 1, "XZ", teta_et_phi}}, true, {},
+         "YLN", {-2.5L, 0, 3.5L}},
+        {"bloc 7 : resoudre_triplets_X_Z_par_angles, plan y = 0, force négative", coherente,
+         {{1, 0, 3, "XZ", teta_et_phi_opposes}, {4, 0, 2, "XZ", teta_et_phi}, {-3, 0, 1, "XZ", teta_et_phi}}, true,
+         {}, "YLN", {-2.5L, 0, 3.5L}},
+        {"bloc 7 : resoudre_triplets_X_Z_par_angles, plan y = 0, moments suivant z", incoherente,
+         {{1, 0, 3, "XZ", teta_et_phi}, {4, 0, 2, "XZ", teta_et_phi}, {-3, 0, 1, "XZ", teta_et_phi}}, false,
+         {0, grN, 7}, "YLN", {-2.5L, 0, 3.5L}},
+        // Two of them at one point, along two lines.
+        {"bloc 7 : resoudre_triplets_X_Z_par_angles, plan y = 0, deux au même point", coherente,
+         {{1, 0, 3, "XZ", teta_et_phi}, {1, 0, 3, "XZ", teta_et_phi}, {-3, 0, 1, "XZ", teta_et_phi}}, true, {},
+         "YLN", {-2.5L, 0, 3.5L}},
 
         // ---- block 8 ----
         {"bloc 8 : resoudre_triplets_X_Y_Z_par_angles", coherente,

@@ -68,6 +68,33 @@ TEST_F(Axe, TroisInconnuesDontDeuxSurUneMemeLigne)
         toujours_inconnue(k, grX);
 }
 
+// B's resultant has its Z known and its direction given: its X lies on that
+// line. At teta 225 the line holds the X of the equilibrium (X = Z·tan teta
+// = −10); at teta 135 it does not, and nothing is recorded off the line.
+TEST_F(Axe, TroisInconnuesDontUneDeDirectionDonnee)
+{
+    for (const char *teta : {"225", "135"}) {
+        SCOPED_TRACE(teta);
+        surface.traces.clear();
+        poser_etude({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0"},
+                     {"B", "0", "1", "0", "XB", "0", "-10", "0", "0", "0", teta},
+                     {"C", "0", "0", "1", "XC", "0", "0", "0", "0", "0"},
+                     {"D", "0", "1", "1", "10", "0", "10", "0", "0", "0"}});
+        lancer(resoudre_triplet_X);
+        if (QString::fromUtf8(teta) == QStringLiteral("225")) {
+            attendre(1, grX, 10);
+            attendre(2, grX, -10);
+            attendre(3, grX, -10);
+            EXPECT_TRUE(lignes().isEmpty());
+        } else {
+            EXPECT_EQ(lignes(), QStringList({"3 inconnues en X mais 2 équations identiques sur 3"}));
+            EXPECT_TRUE(echec_solveur);
+            for (int k = 1; k <= 3; ++k)
+                toujours_inconnue(k, grX);
+        }
+    }
+}
+
 // A pair along one axis from its force equation and a moment equation, then
 // the moment from its own equation with the pair known. A known force of 6 at
 // D balances them: the pair takes −3 each, by the lever arms 0 and 2.

@@ -144,18 +144,24 @@ TEST_F(Cinq, PaireSinguliereDansLePlanXConstant)
 }
 
 // Without the direction of a pair action the fallback cannot run: five
-// unknowns are left for the triple's stage.
+// unknowns are left for the triple's stage. phi alone does not give it: in
+// the plane x = 0 the line at 45° from y may climb or fall along z (teta 0 or
+// 180), and either would balance the study.
 TEST_F(Cinq, PaireSinguliereSansDirection)
 {
-    poser_etude({{"C", "0", "2", "0", "0", "YC", "0", "0", "0", "0"},
-                 {"A", "0", "0", "0", "0", "YA", "ZA", "0", "0", "0", "0", ""},
-                 {"B", "0", "0", "4", "0", "YB", "ZB", "0", "0", "0", "180", "45"},
-                 {"D", "0", "0", "1", "0", "-20", "6", "0", "0", "0"}});
-    lancer(resoudre_triplet_Y_paire_Z);
-    EXPECT_EQ(lignes(), QStringList({"Revoir les composantes des moments suivant y"}));
-    EXPECT_TRUE(echec_solveur);
-    EXPECT_EQ(nb_inconnues, 5);
-    toujours_inconnue(2, grZ);
+    for (auto [teta, phi] : {std::pair{"0", ""}, {"", "45"}}) {
+        SCOPED_TRACE(phi);
+        surface.traces.clear();
+        poser_etude({{"C", "0", "2", "0", "0", "YC", "0", "0", "0", "0"},
+                     {"A", "0", "0", "0", "0", "YA", "ZA", "0", "0", "0", teta, phi},
+                     {"B", "0", "0", "4", "0", "YB", "ZB", "0", "0", "0", "180", "45"},
+                     {"D", "0", "0", "1", "0", "-20", "6", "0", "0", "0"}});
+        lancer(resoudre_triplet_Y_paire_Z);
+        EXPECT_EQ(lignes(), QStringList({"Revoir les composantes des moments suivant y"}));
+        EXPECT_TRUE(echec_solveur);
+        EXPECT_EQ(nb_inconnues, 5);
+        toujours_inconnue(2, grZ);
+    }
 }
 
 // Every action at z = 0: A along (1, 1) (X = Y), B along (−1, 1) (teta 270,
@@ -294,6 +300,30 @@ TEST_F(Cinq, PaireZSinguliereLieeParTeta)
     attendre(2, grX, -15);
     attendre(2, grZ, 15);
     attendre(3, grX, -8);
+    EXPECT_EQ(nb_inconnues, 0);
+    EXPECT_TRUE(lignes().isEmpty());
+}
+
+// The pair Z at the same y, only its second action tied to its X by teta
+// (65°): four unknowns from the forces along x and z and the moments about y
+// and z. Every action at z = 1, so that the moments about y, less the forces
+// along x, give ZC = 2, and ZB = 3 from the forces along z; the forces along
+// x give XB + XD = −4 − 2·tan 65° and the moments about z XB − XD =
+// −2 − 2·tan 65°. The elimination meets a pivot that only rounding keeps
+// from 0: the values must still be the system's own.
+TEST_F(Cinq, PaireZSinguliereUneActionLieeSansErreurDArrondi)
+{
+    poser_etude({{"B", "0", "-2", "1", "XB", "0", "ZB", "0", "0", "0"},
+                 {"C", "1", "-2", "1", "XC", "0", "ZC", "0", "0", "0", "65", "90"},
+                 {"D", "-2", "2", "1", "XD", "0", "0", "0", "0", "0"},
+                 {"E", "0", "0", "1", "4", "0", "-5", "10", "2", "4"}});
+    lancer(resoudre_triplet_X_paire_Z);
+    const Extended t = std::tan(radians(65.0L));
+    attendre(1, grX, -3 - 2 * t);
+    attendre(1, grZ, 3);
+    attendre(2, grX, 2 * t);
+    attendre(2, grZ, 2);
+    attendre(3, grX, -1);
     EXPECT_EQ(nb_inconnues, 0);
     EXPECT_TRUE(lignes().isEmpty());
 }

@@ -146,6 +146,31 @@ TEST_F(DeuxPaires, PlanXYLesDeuxActionsLiees)
     EXPECT_TRUE(lignes().isEmpty());
 }
 
+// B's line runs through A: neither force has a moment about z, and the tie
+// of B in that equation, 100 − 100·tan 45, is rounding. Against (10, 10) at
+// x = 50 the moments about z cannot balance; at (50, 50) they do, and B's
+// share along its line is free. Nothing is recorded either way, whatever the
+// units: the second pair's line.
+TEST_F(DeuxPaires, PlanXYDroiteParLAutreAction)
+{
+    const struct {
+        const char *b, *x_c, *y_c;
+    } cas[] = {{"100", "50", "0"}, {"100", "50", "50"}, {"100000", "50000", "0"}, {"100000", "50000", "50000"}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.b) + " / " + c.y_c);
+        surface.traces.clear();
+        poser_etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
+                     {"B", c.b, c.b, "0", "XB", "YB", "0", "0", "0", "0", "90", "45"},
+                     {"C", c.x_c, c.y_c, "0", "10", "10", "0", "0", "0", "0"}});
+        lancer(resoudre_paires_X_Y);
+        for (int k : {1, 2})
+            for (TGrandeur g : {grX, grY})
+                toujours_inconnue(k, g);
+        EXPECT_EQ(lignes(), QStringList({ligne_X_Y_y}));
+        EXPECT_TRUE(echec_solveur);
+    }
+}
+
 // One action carries X and Y with its direction, first in both lists (or
 // second in both): with the X of B and the Y of C, the forces along x and y
 // and the moments about z. In the third study A's direction is (1, 1, 1),

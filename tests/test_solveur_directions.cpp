@@ -30,6 +30,34 @@ TEST_F(Directions, DeuxAppuisALaMemeHauteur)
     EXPECT_TRUE(lignes().isEmpty());
 }
 
+// The same three-force beam as a student types it: the load at x = 2, the
+// line from B at 135° meets its vertical at z = 4, so A's line runs along
+// (1, 3), at 18,4349°, which the student rounds to 18,43. The lines meet only
+// nearly: the study is balanced all the same, its sums at 0 as the checks
+// want them, each force within the residual rule of its line.
+TEST_F(Directions, AnglesArrondis)
+{
+    poser_etude({{"A", "1", "0", "1", "XA", "0", "ZA", "0", "0", "0", "18,43", "90"},
+                 {"B", "5", "0", "1", "XB", "0", "ZB", "0", "0", "0", "135", "90"},
+                 {"D", "2", "0", "1", "0", "0", "-30", "0", "0", "0"}});
+    lancer(resoudre_paires_X_Z_par_angles);
+    EXPECT_EQ(nb_inconnues, 0);
+    EXPECT_TRUE(lignes().isEmpty());
+    attendre(1, grX, 7.5L, 0.01L);
+    attendre(1, grZ, 22.5L, 0.01L);
+    attendre(2, grX, -7.5L, 0.01L);
+    attendre(2, grZ, 7.5L, 0.01L);
+    Extended x = 0, z = 0, m = 0;
+    for (int k = 1; k <= 3; ++k) {
+        x += valeurs_action[k][grX];
+        z += valeurs_action[k][grZ];
+        m += valeurs_action[k][grz] * valeurs_action[k][grX] - valeurs_action[k][grx] * valeurs_action[k][grZ];
+    }
+    EXPECT_NEAR(double(x), 0, 1e-9);
+    EXPECT_NEAR(double(z), 0, 1e-9);
+    EXPECT_NEAR(double(m), 0, 1e-9);
+}
+
 // Loads that no forces along the given lines can balance: the moments about
 // y are left over whatever the supports take. Nothing is recorded.
 TEST_F(Directions, DonneesContraires)

@@ -66,7 +66,7 @@ std::vector<Action> construire(const EtudeReference &e)
         ++i;
         Action b{a.x, a.y, a.z, {}, {}, a.angles};
         for (int c = 0; c < 6; ++c) {
-            b.v[c] = valeur_vraie(i, composantes[c]);
+            b.v[c] = std::string(e.nulles).find("XYZLMN"[c]) != std::string::npos ? 0 : valeur_vraie(i, composantes[c]);
             b.inconnue[c] = std::string(a.inconnues).find("XYZLMN"[c]) != std::string::npos;
         }
         somme[0] += b.v[0];
@@ -77,7 +77,7 @@ std::vector<Action> construire(const EtudeReference &e)
         somme[5] += b.v[5] + b.x * b.v[1] - b.y * b.v[0];
         actions.push_back(b);
     }
-    Action k{-2.5L, 1.5L, 3.5L, {}, {}, sans_angle};
+    Action k{e.point_K[0], e.point_K[1], e.point_K[2], {}, {}, sans_angle};
     k.v[0] = -somme[0];
     k.v[1] = -somme[1];
     k.v[2] = -somme[2];

@@ -59,6 +59,33 @@ TEST_F(Resolution, ToutTrouveMaisIncoherent)
     EXPECT_TRUE(resolution_impossible);
 }
 
+// The sums give XB = 20 where B's angles (X = tan 45·Z = 10, or
+// X = tan 45·|sin 90|·Y = 10) want 10: XB stays unknown, and the student
+// reads which angles the data contradict.
+TEST_F(Resolution, ComposanteContraireAuxAngles)
+{
+    struct Cas {
+        ActionTest b, c;
+        const char *ligne;
+    };
+    const Cas cas[] = {
+        {{"B", "0", "0", "0", "XB", "0", "10", "0", "0", "0", "45"},
+         {"C", "0", "0", "0", "-20", "0", "-10", "0", "0", "0"},
+         "Equilibre impossible avec la valeur de téta proposée en B"},
+        {{"B", "0", "0", "0", "XB", "10", "0", "0", "0", "0", "90", "45"},
+         {"C", "0", "0", "0", "-20", "-10", "0", "0", "0", "0"},
+         "Equilibre impossible avec les valeurs de téta et phi proposées en B"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        reprendre({c.b, c.c});
+        passes_de_resolution(surface);
+        EXPECT_TRUE(inconnue_X[1]);
+        EXPECT_EQ(textes_action[1][grX], QStringLiteral("XB"));
+        EXPECT_TRUE(lignes().contains(QString::fromUtf8(c.ligne))) << lignes().join(" | ").toStdString();
+    }
+}
+
 TEST_F(Resolution, Nettoyage)
 {
     etude({
