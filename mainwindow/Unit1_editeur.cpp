@@ -7,6 +7,8 @@
 #include "study/affichage.h"
 #include "study/variables.h"
 
+#include <vector>
+
 namespace {
 void placer_editeur(TForm1 *f)
 {
@@ -67,12 +69,20 @@ void TForm1::editer_action()
         if (g != grInutilisee)
             *variable_saisie(TGrandeur(g)) = valeurs_action[k][g];
 
+    // The range warnings wait until every field shows this action: a warning
+    // moves the focus, and a field left while it still showed the previous
+    // action would be read into this one's values.
+    AvertisseurPlage *const avertisseur = avertisseur_plage();
+    definir_avertisseur_plage(nullptr);
+    std::vector<TGrandeur> montrees;
+
     TTextesAction &t = textes_action[k];
     const TValeursAction &v = valeurs_action[k];
     auto montrer_valeur = [&](TGrandeur g) {
         TEdit *e = f->champ_de(g);
         e->setText(afficher_valeur(v[g]));
         t[g] = e->text().left(longueur_texte);
+        montrees.push_back(g);
     };
     for (TGrandeur g : {grx, gry, grz, grOM, grTeta, grPhi})
         montrer_valeur(g);
@@ -103,5 +113,12 @@ void TForm1::editer_action()
     montrer_vecteur(grL, grM, grN, grNormeM, grTetaM, grPhiM);
 
     f->commentaire->setText(commentaire_action[k]);
+
+    // Filling the fields is no change of the user's; then the warnings, in
+    // the fields' order, as the values were shown.
+    saisie_modifiee = false;
+    definir_avertisseur_plage(avertisseur);
+    for (TGrandeur g : montrees)
+        preparer_affichage(v[g]);
     f->preparer_saisie();
 }

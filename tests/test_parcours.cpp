@@ -826,3 +826,60 @@ TEST_F(ParcoursFichiers, EchapDansChaqueMode)
 }
 
 } // namespace
+
+namespace {
+
+// An action whose X, and so its norm, went beyond their ranges by a change
+// of the force unit (5000 kN, read in N: 5000000 > 9999,9 and > 999990) raises " Changez d'unité " again when it is opened; the warnings
+// move the focus from X to the norm while X still shows the previous
+// action's text. The editor must still hold this action's values:
+// " &Valider " at once keeps X 5000000 and its angles, not B's −252.
+TEST_F(ParcoursFichiers, ActionHorsPlageRouverte)
+{
+    scenario.accepter_messages(true);
+    simulation::cliquer(Form1->BitBtn5);
+    action("A", "bâti", "poutre", "0", "0", "0", {"5", "0", "0", "0", "0", "0"});
+    valider();
+    // 5 N read in kN, then back in N.
+    for (TElementMenu *m : {Form1->forcesur10, Form1->forcepar10}) {
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(m->cliquer());
+            simulation::cliquer(Form1->BitBtn1);
+        }
+        if (m == Form1->forcesur10) {
+            ASSERT_EQ(valeurs_action[1][grX], 0.005L);
+            simulation::cliquer(Form1->symboles_composantes[1]);
+            ASSERT_TRUE(e()->isVisible());
+            // "0,005" cleared by Delete, "5000" typed in its place.
+            simulation::cliquer(e()->RXT);
+            simulation::touche(Qt::Key_Delete);
+            simulation::taper(e()->RXT, QStringLiteral("5000"));
+            simulation::tab();
+            // The norm and angles follow the new X: stored as they are.
+            scenario.repondre(TReponse::non);
+            valider();
+        }
+    }
+    ASSERT_EQ(valeurs_action[1][grX], 5000000);
+    nouvelle_action();
+    action("B", "bâti", "poutre", "400", "0", "0", {"-252", "0", "0", "0", "0", "0"});
+    valider();
+    ASSERT_EQ(nb_actions, 2);
+
+    scenario.vider();
+    simulation::cliquer(Form1->symboles_composantes[1]);
+    ASSERT_TRUE(e()->isVisible());
+    EXPECT_TRUE(scenario.textes().contains(QStringLiteral(" Changez d'unité ")))
+        << scenario.textes().join(" | ").toStdString();
+    valider();
+    EXPECT_EQ(textes_action[1][grX], QStringLiteral("5000000"));
+    EXPECT_EQ(valeurs_action[1][grX], 5000000);
+    // (5000000, 0, 0): teta 90 from z towards x, phi 90 from y.
+    EXPECT_EQ(valeurs_action[1][grTetaR], 90);
+    EXPECT_EQ(valeurs_action[1][grPhiR], 90);
+    EXPECT_EQ(valeurs_action[2][grX], -252);
+    textes_fideles(2);
+    fichier_fidele(QStringLiteral("memo"));
+}
+
+} // namespace
