@@ -277,8 +277,9 @@ TEST_F(Clics, UnAppuiManqueGardeLesComposantesQuIlLaisse)
         const int k = nb_actions;
         for (int i = 0; i < 6; ++i) {
             const TGrandeur g = TGrandeur(grX + i);
-            if (page == 2 || i < 3)
+            if (page == 2 || i < 3) {
                 EXPECT_NEAR(double(valeurs_action[k][g]), double(attendu[i]), 1e-9) << g;
+            }
             // The texts name the values stored.
             Extended v = 0;
             ASSERT_TRUE(lire_nombre(textes_action[k][g], v)) << g;
