@@ -93,6 +93,20 @@ protected:
         ASSERT_TRUE(Form1->Ajouter1->cliquer());
         ASSERT_TRUE(e()->isVisible());
     }
+    // The beam typed into the open editor: A (0, 0, 0) XA, YA unknown, B
+    // (400, 0, 0) YB unknown, C (150, 0, 0) Y −1000.
+    void poutre_ABC(const char *bati)
+    {
+        action("A", bati, "poutre", "0", "0", "0", {"", "", "0", "0", "0", "0"});
+        valider();
+        nouvelle_action();
+        action("B", bati, "poutre", "400", "0", "0", {"0", "", "0", "0", "0", "0"});
+        valider();
+        nouvelle_action();
+        action("C", "charge", "poutre", "150", "0", "0", {"0", "-1000", "0", "0", "0", "0"});
+        valider();
+        ASSERT_EQ(nb_actions, 3);
+    }
 
     static QStringList composantes(int k)
     {
@@ -510,14 +524,7 @@ void fichier_fidele(const QString &nom)
 TEST_F(Parcours, ChangementsDUnitesEnCoursDEtude)
 {
     simulation::cliquer(Form1->BitBtn5);
-    action("A", "bati", "poutre", "0", "0", "0", {"", "", "0", "0", "0", "0"});
-    valider();
-    nouvelle_action();
-    action("B", "bati", "poutre", "400", "0", "0", {"0", "", "0", "0", "0", "0"});
-    valider();
-    nouvelle_action();
-    action("C", "charge", "poutre", "150", "0", "0", {"0", "-1000", "0", "0", "0", "0"});
-    valider();
+    poutre_ABC("bati");
     nouvelle_action();
     action("D", "moteur", "poutre", "250", "0", "0", {"0", "-500", "0", "0", "0", "20000"});
     valider();
@@ -626,15 +633,7 @@ protected:
     void poutre()
     {
         simulation::cliquer(Form1->BitBtn5);
-        action("A", "bâti", "poutre", "0", "0", "0", {"", "", "0", "0", "0", "0"});
-        valider();
-        nouvelle_action();
-        action("B", "bâti", "poutre", "400", "0", "0", {"0", "", "0", "0", "0", "0"});
-        valider();
-        nouvelle_action();
-        action("C", "charge", "poutre", "150", "0", "0", {"0", "-1000", "0", "0", "0", "0"});
-        valider();
-        ASSERT_EQ(nb_actions, 3);
+        poutre_ABC("bâti");
     }
     struct Etat {
         int nb;

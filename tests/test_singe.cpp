@@ -317,6 +317,19 @@ void macro_action(QRandomGenerator &r)
     simulation::cliquer(e->BitBtn1);
 }
 
+// "autre point ?": a letter and three coordinates, then its button.
+void entrer_autre_point(QRandomGenerator &r)
+{
+    simulation::cliquer(Form1->nouveau_point2);
+    simulation::taper(QString(QChar(u'A' + r.bounded(10))));
+    simulation::entree();
+    for (int i = 0; i < 3; ++i) {
+        simulation::taper(entier(r, 200));
+        simulation::entree();
+    }
+    simulation::cliquer(Form1->BitBtn3);
+}
+
 void macro_pfs(QRandomGenerator &r)
 {
     if (!Form1->PFS->cliquer())
@@ -336,14 +349,7 @@ void macro_pfs(QRandomGenerator &r)
     simulation::cliquer(Form1->BitBtn2);
     if (Form1->Panel4->isVisible() && mode_autre_point) {
         journal << "  autre point";
-        simulation::cliquer(Form1->nouveau_point2);
-        simulation::taper(QString(QChar(u'A' + r.bounded(10))));
-        simulation::entree();
-        for (int i = 0; i < 3; ++i) {
-            simulation::taper(entier(r, 200));
-            simulation::entree();
-        }
-        simulation::cliquer(Form1->BitBtn3);
+        entrer_autre_point(r);
     }
 }
 
@@ -368,14 +374,7 @@ void macro_regroupement(QRandomGenerator &r)
             simulation::cliquer(b[r.bounded(int(b.size()))]);
         simulation::cliquer(Form1->BitBtn2);
         if (mode_autre_point) {
-            simulation::cliquer(Form1->nouveau_point2);
-            simulation::taper(QString(QChar(u'A' + r.bounded(10))));
-            simulation::entree();
-            for (int i = 0; i < 3; ++i) {
-                simulation::taper(entier(r, 200));
-                simulation::entree();
-            }
-            simulation::cliquer(Form1->BitBtn3);
+            entrer_autre_point(r);
         }
     }
 }
