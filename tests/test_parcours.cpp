@@ -882,3 +882,294 @@ TEST_F(ParcoursFichiers, ActionHorsPlageRouverte)
 }
 
 } // namespace
+
+namespace {
+
+// A shaft in space, in mm and N: A (0, 0, 0) XA, YA, ZA unknown; B (200, 0, 0)
+// YB, ZB unknown; C (100, 50, 0) Z −300; D (150, 0, 30) Y 500; E (50, 0, 0)
+// X 100 with the couple L 30000, N −5000. At O the known actions sum to
+// R = (100, 500, −300) and M_O = C (50·(−300), −100·(−300), 0) + D (−30·500,
+// 0, 150·500) + E (30000, 0, −5000) = (0, 30000, 70000); every transport
+// below is M_P = M_O + PO ∧ R, checked action by action where said.
+class Regroupements3D : public Parcours {
+protected:
+    void arbre()
+    {
+        simulation::cliquer(Form1->BitBtn5);
+        action("A", "bati", "arbre", "0", "0", "0", {"", "", "", "0", "0", "0"});
+        valider();
+        nouvelle_action();
+        action("B", "bati", "arbre", "200", "0", "0", {"0", "", "", "0", "0", "0"});
+        valider();
+        nouvelle_action();
+        action("C", "poids", "arbre", "100", "50", "0", {"0", "0", "-300", "0", "0", "0"});
+        valider();
+        nouvelle_action();
+        action("D", "courroie", "arbre", "150", "0", "30", {"0", "500", "0", "0", "0", "0"});
+        valider();
+        nouvelle_action();
+        action("E", "moteur", "arbre", "50", "0", "0", {"100", "0", "0", "30000", "0", "-5000"});
+        valider();
+        ASSERT_EQ(nb_actions, 5);
+    }
+    // "Regrouper": the boxes whose captions begin with the letters given
+    // checked alone ("Ensemble des actions" unchecked), or every action.
+    void choisir_actions(const QString &lettres)
+    {
+        ASSERT_TRUE(Form1->Regrouper1->cliquer());
+        ASSERT_TRUE(Form1->Panel9->isVisible());
+        for (int i = 1; i <= 12; ++i) {
+            TCaseACocher *b = Form1->Box[i];
+            if (!b->isVisible())
+                continue;
+            const bool voulue = b->text() == QLatin1String("Ensemble des actions")
+                                    ? lettres.isEmpty()
+                                    : !lettres.isEmpty() && lettres.contains(b->text().at(0));
+            if (b->isChecked() != voulue)
+                simulation::cliquer(b);
+        }
+        simulation::cliquer(Form1->BitBtn2);
+        ASSERT_TRUE(mode_regroupement_point);
+    }
+    // The radio button whose caption begins with the text given, then Valider.
+    void choisir_point(const QString &debut)
+    {
+        for (int i = 1; i <= 12; ++i)
+            if (Form1->RadioButton[i]->isVisible() && Form1->RadioButton[i]->text().startsWith(debut)) {
+                simulation::cliquer(Form1->RadioButton[i]);
+                simulation::cliquer(Form1->BitBtn2);
+                return;
+            }
+        ADD_FAILURE() << debut.toStdString();
+    }
+    // The letter and the coordinates of a new point, each left with Enter.
+    static void taper_point(const char *lettre, const char *x, const char *y, const char *z)
+    {
+        for (const char *t : {lettre, x, y, z}) {
+            simulation::taper(QString::fromUtf8(t));
+            simulation::entree();
+        }
+    }
+    // Action k moved to the point typed, and validated.
+    void deplacer(int k, const char *lettre, const char *x, const char *y, const char *z)
+    {
+        simulation::cliquer(Form1->symboles_composantes[k], QPoint(-1, -1), Qt::RightButton);
+        ASSERT_TRUE(Form1->Panel4->isVisible());
+        taper_point(lettre, x, y, z);
+        ASSERT_TRUE(Form1->Button2->isVisible()) << scenario.textes().join(" | ").toStdString();
+        photographier(Form1, "changement_point");
+        simulation::cliquer(Form1->Button2);
+        EXPECT_FALSE(mode_changement_point);
+    }
+    struct Etude {
+        int nb;
+        std::vector<QStringList> comps;
+        std::vector<QString> points;
+        bool operator==(const Etude &) const = default;
+    };
+    static Etude etude()
+    {
+        Etude r{nb_actions, {}, {}};
+        for (int k = 1; k <= nb_actions; ++k) {
+            r.comps.push_back(composantes(k));
+            r.points.push_back(lettre_point_reduction[k] + textes_action[k][grx] + QLatin1Char(';')
+                               + textes_action[k][gry] + QLatin1Char(';') + textes_action[k][grz]);
+        }
+        return r;
+    }
+};
+
+// Every known action at a point typed in, P (10, 20, 30): M_P = (0, 30000,
+// 70000) + (−10, −20, −30) ∧ (100, 500, −300) = (0 + 6000 + 15000, 30000 −
+// 3000 − 3000, 70000 − 5000 + 2000) = (21000, 24000, 67000). The snapshot
+// opened again gives back the five actions. C and D alone at C, restored at
+// once by the question. Then C, D, E at D: M_D = M_O + (−150, 0, −30) ∧ R =
+// (0 + 15000, 30000 − 3000 − 45000, 70000 − 75000) = (15000, −18000, −5000);
+// by action, C (−50, 50, −30) ∧ (0, 0, −300) = (−15000, −15000, 0), E
+// (−100, 0, −30) ∧ (100, 0, 0) = (0, −3000, 0) plus its couple: the same.
+// Moved to G (100, 100, 100): M_G = M_D + (50, −100, −70) ∧ R = (15000 +
+// 30000 + 35000, −18000 − 7000 + 15000, −5000 + 25000 + 10000) = (80000,
+// −10000, 30000), and back to D gives M_D again; left at G. The P.F.S at B:
+// A gives (−200, 0, 0) ∧ (XA, YA, ZA) = (0, 200·ZA, −200·YA); the new action
+// M_B = M_G + (−100, 100, 100) ∧ R = (80000 − 30000 − 50000, −10000 + 10000
+// − 30000, 30000 − 50000 − 10000) = (0, −30000, −30000), so ZA = 150 and
+// YA = −150; then YB = −500 + 150 = −350, ZB = 300 − 150 = 150, XA = −100.
+TEST_F(Regroupements3D, RegrouperDeplacerEcrireResoudreRestituer)
+{
+    arbre();
+    const Etude initiale = etude();
+    textes_fideles(2);
+
+    // Unknown actions are not offered.
+    ASSERT_TRUE(Form1->Regrouper1->cliquer());
+    QStringList cases;
+    for (int i = 1; i <= 12; ++i)
+        if (Form1->Box[i]->isVisible())
+            cases << Form1->Box[i]->text();
+    EXPECT_EQ(cases, QStringList({"C poids --> arbre", "D courroie --> arbre", "E moteur --> arbre",
+                                  "Ensemble des actions"}));
+    photographier(Form1, "quelles_actions");
+    simulation::echap(Form1->Box[1]);
+    EXPECT_TRUE(etude() == initiale);
+
+    scenario.vider();
+    choisir_actions(QString());
+    choisir_point(QStringLiteral("autre point ?"));
+    ASSERT_TRUE(Form1->Panel4->isVisible());
+    simulation::cliquer(Form1->nouveau_point2);
+    taper_point("P", "10", "20", "30");
+    photographier(Form1, "autre_point");
+    scenario.repondre(TReponse::non);
+    simulation::cliquer(Form1->BitBtn3);
+    EXPECT_EQ(scenario.textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
+    ASSERT_EQ(nb_actions, 3);
+    EXPECT_EQ(nom_dequoi[3], QStringLiteral("poids/arbre+courroie/arbre+moteur/arbre"));
+    EXPECT_EQ(composantes(3), QStringList({"100", "500", "-300", "21000", "24000", "67000"}));
+    EXPECT_EQ(etude().points[2], QStringLiteral("P10;20;30"));
+    textes_fideles(2);
+    fichier_fidele(QStringLiteral("memo"));
+    photographier(Form1, "regroupe_en_P");
+
+    scenario.choisir_fichier(QDir::current().filePath(QStringLiteral("sauver.dat")));
+    ASSERT_TRUE(Form1->Ouvrir1->cliquer());
+    EXPECT_TRUE(etude() == initiale);
+    textes_fideles(2);
+
+    scenario.vider();
+    choisir_actions(QStringLiteral("CD"));
+    scenario.repondre(TReponse::oui);
+    choisir_point(QStringLiteral("C ("));
+    EXPECT_EQ(scenario.textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
+    EXPECT_TRUE(etude() == initiale);
+    fichier_fidele(QStringLiteral("memo"));
+
+    scenario.vider();
+    choisir_actions(QStringLiteral("CDE"));
+    scenario.repondre(TReponse::non);
+    choisir_point(QStringLiteral("D ("));
+    ASSERT_EQ(nb_actions, 3);
+    EXPECT_EQ(composantes(3), QStringList({"100", "500", "-300", "15000", "-18000", "-5000"}));
+    EXPECT_EQ(etude().points[2], QStringLiteral("D150;0;30"));
+    EXPECT_EQ(commentaire_action[3], QStringLiteral("Somme d'actions connues au point D"));
+    textes_fideles(2);
+    fichier_fidele(QStringLiteral("memo"));
+
+    scenario.vider();
+    deplacer(3, "G", "100", "100", "100");
+    EXPECT_EQ(composantes(3), QStringList({"100", "500", "-300", "80000", "-10000", "30000"}));
+    EXPECT_EQ(etude().points[2], QStringLiteral("G100;100;100"));
+    textes_fideles(2);
+    fichier_fidele(QStringLiteral("memo"));
+    const Etude en_G = etude();
+    deplacer(3, "D", "150", "0", "30");
+    EXPECT_EQ(composantes(3), QStringList({"100", "500", "-300", "15000", "-18000", "-5000"}));
+    EXPECT_EQ(etude().points[2], QStringLiteral("D150;0;30"));
+    deplacer(3, "G", "100", "100", "100");
+    EXPECT_TRUE(etude() == en_G);
+    EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+
+    ASSERT_TRUE(Form1->PFS->cliquer());
+    choisir_point(QStringLiteral("B ("));
+    EXPECT_EQ(Form1->Label33->text(), QStringLiteral("Le système d'équations correspondant à l'application du "
+                                                     "principe fondamental au point B ( 200 , 0 , 0 ) est le suivant :"));
+    photographier(Form1, "pfs_en_B");
+    // The moment about x at B is 0 = 0, not drawn.
+    EXPECT_EQ(lignes(), QStringList({"XA + 100 = 0", "YA + YB + 500 = 0", "ZA + ZB-300 = 0", " 200ZA-30000 = 0",
+                                     " -200YA-30000 = 0"}));
+
+    scenario.vider();
+    ASSERT_TRUE(Form1->Rsolution1->cliquer());
+    EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+    EXPECT_EQ(composantes(1), QStringList({"-100", "-150", "150", "0", "0", "0"}));
+    EXPECT_EQ(composantes(2), QStringList({"0", "-350", "150", "0", "0", "0"}));
+    textes_fideles(2);
+    fichier_fidele(QStringLiteral("memo"));
+    photographier(Form1, "resolu");
+
+    // The snapshot of the resolution is the study at G before it.
+    scenario.choisir_fichier(QDir::current().filePath(QStringLiteral("sauver.dat")));
+    ASSERT_TRUE(Form1->Ouvrir1->cliquer());
+    EXPECT_TRUE(etude() == en_G);
+    textes_fideles(2);
+    fichier_fidele(QStringLiteral("memo"));
+}
+
+
+// The same shaft in cm and daN (lengths / 10, forces / 10, moments / 100):
+// R = (10, 50, −30), M_O = (0, 300, 700). At each precision every known
+// action at Q (1,2345; 0; 0,5) typed in: M_Q = M_O + (−1,2345, 0, −0,5) ∧ R
+// = (0·(−30) + 0,5·50, 300 − 0,5·10 − 1,2345·30, 700 − 1,2345·50) = (25,
+// 257,965, 638,275). Moved to G (1,5; 2,5; 0,5): M_G = M_Q + (−0,2655,
+// −2,5, 0) ∧ R = (25 + 75, 257,965 − 7,965, 638,275 − 13,275 + 25) = (100,
+// 250, 650), as M_O + (−1,5, −2,5, −0,5) ∧ R gives. Solved: XA = −10,
+// YA = −15, ZA = 15, YB = −35, ZB = 15. The snapshot of the regroup then
+// brings back the five actions for the next precision.
+TEST_F(Regroupements3D, AChaquePrecisionApresUnChangementDUnites)
+{
+    arbre();
+    ASSERT_TRUE(Form1->distancesur10->cliquer());
+    simulation::cliquer(Form1->BitBtn1);
+    ASSERT_TRUE(Form1->forcesur10->cliquer());
+    simulation::cliquer(Form1->BitBtn1);
+    ASSERT_EQ(unite_longueur, QLatin1String("cm"));
+    ASSERT_EQ(unite_force, QLatin1String("daN"));
+    EXPECT_EQ(composantes(5), QStringList({"10", "0", "0", "300", "0", "-50"}));
+    const Etude initiale = etude();
+    const QString copie = QDir::current().filePath(QStringLiteral("sauver.dat"));
+    const QString fichier = QDir(dossier_de_test()).filePath(QStringLiteral("arbre.dat"));
+    scenario.choisir_fichier(fichier);
+    ASSERT_TRUE(Form1->Enregistrersous1->cliquer());
+    TElementMenu *precisions[] = {Form1->ch1, Form1->ch2, Form1->ch3, Form1->ch4};
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(precisions[p]->cliquer());
+        ASSERT_EQ(precision_affichage, p);
+        textes_fideles(p);
+        scenario.vider();
+        choisir_actions(QString());
+        choisir_point(QStringLiteral("autre point ?"));
+        simulation::cliquer(Form1->nouveau_point2);
+        taper_point("Q", "1,2345", "0", "0,5");
+        scenario.repondre(TReponse::non);
+        simulation::cliquer(Form1->BitBtn3);
+        ASSERT_EQ(nb_actions, 3);
+        const long double attendu_q[] = {10, 50, -30, 25, 257.965L, 638.275L};
+        const long double attendu_g[] = {10, 50, -30, 100, 250, 650};
+        const TGrandeur g[] = {grX, grY, grZ, grL, grM, grN};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(double(valeurs_action[3][g[i]]), double(attendu_q[i]), 1e-9) << i;
+        EXPECT_NEAR(double(valeurs_action[3][grx]), 1.2345, 1e-12);
+        textes_fideles(p);
+        fichier_fidele(QStringLiteral("memo"));
+        if (p == 3)
+            photographier(Form1, "regroupe_en_Q");
+
+        deplacer(3, "G", "1,5", "2,5", "0,5");
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(double(valeurs_action[3][g[i]]), double(attendu_g[i]), 1e-9) << i;
+        textes_fideles(p);
+        fichier_fidele(QStringLiteral("memo"));
+        EXPECT_TRUE(scenario.textes() == QStringList{QStringLiteral("Restituer les valeurs initiales ?")})
+            << scenario.textes().join(" | ").toStdString();
+
+        ASSERT_TRUE(Form1->Rsolution1->cliquer());
+        EXPECT_EQ(composantes(1), QStringList({"-10", "-15", "15", "0", "0", "0"}));
+        EXPECT_EQ(composantes(2), QStringList({"0", "-35", "15", "0", "0", "0"}));
+        textes_fideles(p);
+
+        // The resolution's snapshot is the study at G; the saved study is the
+        // five actions.
+        scenario.choisir_fichier(copie);
+        ASSERT_TRUE(Form1->Ouvrir1->cliquer());
+        ASSERT_EQ(nb_actions, 3);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(double(valeurs_action[3][g[i]]), double(attendu_g[i]), 1e-9) << i;
+        EXPECT_EQ(etude().points[2], QStringLiteral("G1,5;2,5;0,5"));
+        scenario.choisir_fichier(fichier);
+        ASSERT_TRUE(Form1->Ouvrir1->cliquer());
+        EXPECT_EQ(unite_longueur, QLatin1String("cm"));
+        EXPECT_EQ(unite_force, QLatin1String("daN"));
+        EXPECT_TRUE(etude() == initiale);
+    }
+}
+} // namespace
