@@ -1172,4 +1172,114 @@ TEST_F(Regroupements3D, AChaquePrecisionApresUnChangementDUnites)
         EXPECT_TRUE(etude() == initiale);
     }
 }
+
+// C, D, E regrouped at D in mm and N: M_D = (15000, −18000, −5000). Its move
+// to G (100, 100, 100) under way, M_G = (80000, −10000, 30000); the lengths
+// then divided by 10, the precision changed, the forces divided by 10, each
+// validated on the units panel while the move waits: the move validated
+// then is G (10, 10, 10) with M_G = (800, −100, 300) daN·cm, as the moved
+// point and moment follow the units.
+TEST_F(Regroupements3D, DeplacementQuiSuitLesUnites)
+{
+    arbre();
+    choisir_actions(QStringLiteral("CDE"));
+    scenario.repondre(TReponse::non);
+    choisir_point(QStringLiteral("D ("));
+    ASSERT_EQ(nb_actions, 3);
+    simulation::cliquer(Form1->symboles_composantes[3], QPoint(-1, -1), Qt::RightButton);
+    ASSERT_TRUE(Form1->Panel4->isVisible());
+    taper_point("G", "100", "100", "100");
+    ASSERT_TRUE(Form1->Button2->isVisible());
+    EXPECT_EQ(Form1->symboles_composantes[emplacement_transport]->hint(),
+              QStringLiteral("100/500/-300/80000/-10000/30000G"));
+    ASSERT_TRUE(Form1->distancesur10->cliquer());
+    simulation::cliquer(Form1->BitBtn1);
+    EXPECT_EQ(Form1->xpc->text(), QStringLiteral("10"));
+    EXPECT_EQ(Form1->xpt->text(), QStringLiteral("15"));
+    ASSERT_TRUE(Form1->ch3->cliquer());
+    ASSERT_TRUE(Form1->forcesur10->cliquer());
+    simulation::cliquer(Form1->BitBtn1);
+    photographier(Form1, "deplacement_en_cm");
+    ASSERT_TRUE(mode_changement_point);
+    ASSERT_TRUE(Form1->Button2->isVisible());
+    EXPECT_EQ(Form1->symboles_composantes[emplacement_transport]->hint(),
+              QStringLiteral("10/50/-30/800/-100/300G"));
+    simulation::cliquer(Form1->Button2);
+    EXPECT_EQ(composantes(3), QStringList({"10", "50", "-30", "800", "-100", "300"}));
+    EXPECT_EQ(etude().points[2], QStringLiteral("G10;10;10"));
+    textes_fideles(2);
+    fichier_fidele(QStringLiteral("memo"));
+}
+
+// Actions with unknowns moved: the moment shown by its names, no Valider, and
+// Esc leaves the study as it was. A (0, 0, 0) to G (100, 100, 100): GA =
+// (−100, −100, −100), GA ∧ (XA, YA, ZA) = (−100·ZA + 100·YA, −100·XA +
+// 100·ZA, −100·YA + 100·XA). B (200, 0, 0) to H (200, 10, 0): HB = (0, −10,
+// 0), HB ∧ (0, YB, ZB) = (−10·ZB, 0, 0).
+TEST_F(Regroupements3D, DeplacementsDInconnues)
+{
+    arbre();
+    const Etude initiale = etude();
+    struct Cas {
+        int k;
+        const char *point[4];
+        const char *indice;
+    } cas[] = {{1, {"G", "100", "100", "100"}, "XA/YA/ZA/-100ZA+100YA/-100XA+100ZA/-100YA+100XAG"},
+               {2, {"H", "200", "10", "0"}, "0/YB/ZB/-10ZB/0/0H"}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.k);
+        scenario.vider();
+        simulation::cliquer(Form1->symboles_composantes[c.k], QPoint(-1, -1), Qt::RightButton);
+        ASSERT_TRUE(Form1->Panel4->isVisible());
+        taper_point(c.point[0], c.point[1], c.point[2], c.point[3]);
+        EXPECT_TRUE(Form1->symboles_composantes[emplacement_transport]->isVisible());
+        EXPECT_EQ(Form1->symboles_composantes[emplacement_transport]->hint(), QString::fromUtf8(c.indice));
+        EXPECT_FALSE(Form1->Button2->isVisible());
+        photographier(Form1, "inconnues_deplacees");
+        simulation::echap();
+        EXPECT_FALSE(mode_changement_point);
+        EXPECT_TRUE(etude() == initiale);
+        EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+        fichier_fidele(QStringLiteral("memo"));
+    }
+}
+
+// The P.F.S at a point typed in, P (10, 20, 30), for the five actions. The
+// known ones give M_P = (21000, 24000, 67000) (see above); with PA = (−10,
+// −20, −30) and PB = (190, −20, −30): PA ∧ (XA, YA, ZA) = (−20·ZA + 30·YA,
+// −30·XA + 10·ZA, −10·YA + 20·XA), PB ∧ (0, YB, ZB) = (−20·ZB + 30·YB,
+// −190·ZB, 190·YB). Then C moved to the point named D by its letter alone:
+// M_D = (−50, 50, −30) ∧ (0, 0, −300) = (−15000, −15000, 0).
+TEST_F(Regroupements3D, EquationsEnUnAutrePointPuisPointConnuParSaLettre)
+{
+    arbre();
+    scenario.vider();
+    ASSERT_TRUE(Form1->PFS->cliquer());
+    choisir_point(QStringLiteral("autre point ?"));
+    ASSERT_TRUE(mode_autre_point);
+    simulation::cliquer(Form1->nouveau_point2);
+    taper_point("P", "10", "20", "30");
+    simulation::cliquer(Form1->BitBtn3);
+    EXPECT_FALSE(mode_autre_point || mode_pfs);
+    EXPECT_EQ(Form1->Label33->text(), QStringLiteral("Le système d'équations correspondant à l'application du "
+                                                     "principe fondamental au point P ( 10 , 20 , 30 ) est le suivant :"));
+    EXPECT_EQ(lignes(), QStringList({"XA + 100 = 0", "YA + YB + 500 = 0", "ZA + ZB-300 = 0",
+                                     " -20ZA + 30YA -20ZB + 30YB +21000 = 0", " -30XA + 10ZA -190ZB +24000 = 0",
+                                     " -10YA + 20XA + 190YB +67000 = 0"}));
+    EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+    photographier(Form1, "pfs_en_P");
+
+    simulation::cliquer(Form1->symboles_composantes[3], QPoint(-1, -1), Qt::RightButton);
+    ASSERT_TRUE(Form1->Panel4->isVisible());
+    simulation::taper(QStringLiteral("D"));
+    simulation::entree();
+    EXPECT_EQ(Form1->xpc->text(), QStringLiteral("150"));
+    EXPECT_EQ(Form1->zpc->text(), QStringLiteral("30"));
+    ASSERT_TRUE(Form1->Button2->isVisible());
+    simulation::cliquer(Form1->Button2);
+    EXPECT_EQ(composantes(3), QStringList({"0", "0", "-300", "-15000", "-15000", "0"}));
+    EXPECT_EQ(etude().points[2], QStringLiteral("D150;0;30"));
+    textes_fideles(1);
+    fichier_fidele(QStringLiteral("memo"));
+}
 } // namespace
