@@ -1282,4 +1282,55 @@ TEST_F(Regroupements3D, EquationsEnUnAutrePointPuisPointConnuParSaLettre)
     textes_fideles(1);
     fichier_fidele(QStringLiteral("memo"));
 }
+
+// Ten actions, action k at (10·k, 0, 0) with Y = 10·k, named A to J: the new
+// action is built in slot 11. I and J at J: R = (0, 190, 0), M_J = (−10, 0,
+// 0) ∧ (0, 90, 0) = (0, 0, −900). Then the nine left at P (5, 0, 0):
+// R = (0, 100 + 190 + 10 + … + 80, 0) = (0, 550, 0); about z, Σ (10·k − 5)·
+// 10·k for k = 1..8 plus the new action's −900 + (100 − 5)·190, that is
+// 100·204 − 50·36 − 900 + 18050 = 35750, as M_O + PO ∧ R = 38500 − 5·550.
+TEST_F(Regroupements3D, DixActions)
+{
+    simulation::cliquer(Form1->BitBtn5);
+    for (int k = 1; k <= 10; ++k) {
+        if (k > 1)
+            nouvelle_action();
+        const QByteArray l(1, char('A' + k - 1)), x = QByteArray::number(10 * k), s = "s" + QByteArray::number(k);
+        action(l.constData(), s.constData(), "b", x.constData(), "0", "0", {"0", x.constData(), "0", "0", "0", "0"});
+        valider();
+    }
+    ASSERT_EQ(nb_actions, 10);
+    scenario.vider();
+    scenario.ok();
+    ASSERT_TRUE(Form1->Ajouter1->cliquer());
+    EXPECT_FALSE(e()->isVisible());
+    EXPECT_EQ(scenario.textes(), QStringList{QStringLiteral(
+                                     "Utiliser l'option \" Regrouper \" pour en réduire le nombre si vous souhaitez continuer")});
+    scenario.vider();
+    choisir_actions(QStringLiteral("IJ"));
+    scenario.repondre(TReponse::non);
+    choisir_point(QStringLiteral("J ("));
+    ASSERT_EQ(nb_actions, 9);
+    EXPECT_EQ(composantes(9), QStringList({"0", "190", "0", "0", "0", "-900"}));
+    EXPECT_EQ(nom_dequoi[9], QStringLiteral("s9/b+s10/b"));
+    EXPECT_EQ(etude().points[8], QStringLiteral("J100;0;0"));
+    textes_fideles(1);
+    fichier_fidele(QStringLiteral("memo"));
+
+    choisir_actions(QString());
+    choisir_point(QStringLiteral("autre point ?"));
+    simulation::cliquer(Form1->nouveau_point2);
+    taper_point("P", "5", "0", "0");
+    scenario.repondre(TReponse::non);
+    simulation::cliquer(Form1->BitBtn3);
+    ASSERT_EQ(nb_actions, 1);
+    EXPECT_EQ(composantes(1), QStringList({"0", "550", "0", "0", "0", "35750"}));
+    EXPECT_EQ(nom_dequoi[1], QStringLiteral("s1/b+s2/b+s3/b+s4/b+s5/b+s6/b+s7/b+s8/b+"));
+    textes_fideles(1);
+    fichier_fidele(QStringLiteral("memo"));
+    photographier(Form1, "une_action");
+    EXPECT_FALSE(Form1->Regrouper1->enabled());
+    ASSERT_TRUE(Form1->Ajouter1->cliquer());
+    EXPECT_TRUE(e()->isVisible());
+}
 } // namespace
