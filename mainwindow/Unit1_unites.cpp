@@ -162,8 +162,13 @@ void TForm1::reformater_valeurs()
             champs[i]->setText(afficher_valeur(valeurs_action[action_choisie][point[i]]));
     }
     if (mode_changement_point && Panel4->isVisible()) {
+        // The buffer holds the new point and the moved moment; the resultant
+        // is the action's own, the buffer's is what the editor last held.
+        const auto resultante = [](int g) {
+            return (g >= grX && g <= grZ) || g == grNormeR || g == grTetaR || g == grPhiR;
+        };
         for (int g = 0; g < nb_grandeurs; ++g)
-            if (Extended *v = variable_saisie(TGrandeur(g)))
+            if (Extended *v = variable_saisie(TGrandeur(g)); v && !resultante(g))
                 valeurs_action[t][g] = *v;
         const std::array<TEdit *, 6> champs = {xpc, ypc, zpc, ompc, tetapc, phipc};
         for (int i = 0; i < 6; ++i)

@@ -1333,4 +1333,38 @@ TEST_F(Regroupements3D, DixActions)
     ASSERT_TRUE(Form1->Ajouter1->cliquer());
     EXPECT_TRUE(e()->isVisible());
 }
+
+// A precision chosen while a move waits rewrites the moved action at the new
+// precision with its own resultant, not the one the editor last held (E's
+// X 100 here). C (100, 50, 0) to G (100, 100, 100): GC ∧ (0, 0, −300) =
+// (0, −50, −100) ∧ (0, 0, −300) = (15000, 0, 0); B to H as above.
+TEST_F(Regroupements3D, PrecisionPendantUnDeplacement)
+{
+    arbre();
+    struct Cas {
+        int k;
+        const char *point[4];
+        const char *indice;
+        long double X, Y, Z;
+    } cas[] = {{3, {"G", "100", "100", "100"}, "0/0/-300/15000/0/0G", 0, 0, -300},
+               {2, {"H", "200", "10", "0"}, "0/YB/ZB/-10ZB/0/0H", 0, 0, 0}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.k);
+        simulation::cliquer(Form1->symboles_composantes[c.k], QPoint(-1, -1), Qt::RightButton);
+        taper_point(c.point[0], c.point[1], c.point[2], c.point[3]);
+        const Tkinovar2 *t = Form1->symboles_composantes[emplacement_transport];
+        ASSERT_EQ(t->hint(), QString::fromUtf8(c.indice));
+        ASSERT_TRUE(Form1->ch3->cliquer());
+        ASSERT_TRUE(mode_changement_point);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->hint(), QString::fromUtf8(c.indice));
+        EXPECT_EQ(valeurs_action[emplacement_transport][grX], c.X);
+        EXPECT_EQ(valeurs_action[emplacement_transport][grY], c.Y);
+        EXPECT_EQ(valeurs_action[emplacement_transport][grZ], c.Z);
+        EXPECT_EQ(Form1->ompc->text(), c.k == 3 ? QStringLiteral("173,205") : QStringLiteral("200,25"));
+        photographier(Form1, "precision_pendant_deplacement");
+        ASSERT_TRUE(Form1->ch2->cliquer());
+        simulation::echap();
+    }
+}
 } // namespace
