@@ -225,6 +225,7 @@ public:
     void compter_inconnues();
     void FormMouseDown(QObject *sender, TBoutonSouris bouton, int x, int y);
     void debuter_changement_point();
+    QRect cadre_changement_point() const;
     void Depointderductional1Click();
     void transporter_action();
     void Button2Click();

@@ -191,7 +191,14 @@ void TForm1::effacer_dessin()
         // The whole drawing area, wherever the window stands.
         c.Rectangle(0, 0, Image1->image().width(), Image1->image().height());
     } else {
-        // The figure of the change of point stays.
+        // The figure of the change of point stays. Its frame's sides cross
+        // the navy frame, which is drawn again whole so that the fill does
+        // not run in through them.
+        const QRect cadre = cadre_changement_point();
+        c.Pen.Color = clNavy;
+        c.Brush.Style = bsClear;
+        c.Rectangle(cadre.left(), cadre.top(), cadre.right(), cadre.bottom());
+        c.Brush.Style = bsSolid;
         remplir_zone(5, Panel3->y() - 10, 22, 16);
     }
     c.Pen.Color = clBlack;

@@ -153,8 +153,7 @@ void TForm1::debuter_changement_point()
     TCanevas &c = Image1->Canvas();
     c.Pen.Color = clNavy;
     c.Pen.Style = psSolid;
-    const QRect cadre(QPoint(10, Panel3->y() - 10),
-                      QPoint(Panel4->x() + Panel4->width() + 10, Panel4->y() + Panel4->height() + 10));
+    const QRect cadre = cadre_changement_point();
     c.Rectangle(cadre.left(), cadre.top(), cadre.right(), cadre.bottom());
     remplir_zone(Panel3->x() + Panel3->width() / 2, Panel3->y() + Panel3->height() / 2, 22, 16, cadre);
     c.Pen.Color = clBlack;
@@ -526,6 +525,12 @@ void TForm1::phipcExit()
     saisie_modifiee = false;
     transporter_action();
     noter_coordonnees();
+}
+
+QRect TForm1::cadre_changement_point() const
+{
+    return QRect(QPoint(10, Panel3->y() - 10),
+                 QPoint(Panel4->x() + Panel4->width() + 10, Panel4->y() + Panel4->height() + 10));
 }
 
 void TForm1::noter_coordonnees()

@@ -1336,7 +1336,7 @@ TEST_F(Regroupements3D, DixActions)
 
 // A precision chosen while a move waits rewrites the moved action at the new
 // precision with its own resultant, not the one the editor last held (E's
-// X 100 here). C (100, 50, 0) to G (100, 100, 100): GC ∧ (0, 0, −300) =
+// X 100 here), and the study is redrawn round the figure of the change. C (100, 50, 0) to G (100, 100, 100): GC ∧ (0, 0, −300) =
 // (0, −50, −100) ∧ (0, 0, −300) = (15000, 0, 0); B to H as above.
 TEST_F(Regroupements3D, PrecisionPendantUnDeplacement)
 {
@@ -1354,6 +1354,7 @@ TEST_F(Regroupements3D, PrecisionPendantUnDeplacement)
         taper_point(c.point[0], c.point[1], c.point[2], c.point[3]);
         const Tkinovar2 *t = Form1->symboles_composantes[emplacement_transport];
         ASSERT_EQ(t->hint(), QString::fromUtf8(c.indice));
+        ASSERT_EQ(QColor(Form1->Image1->image().pixel(185, 300)), QColor(Qt::black));
         ASSERT_TRUE(Form1->ch3->cliquer());
         ASSERT_TRUE(mode_changement_point);
         EXPECT_TRUE(t->isVisible());
@@ -1362,6 +1363,8 @@ TEST_F(Regroupements3D, PrecisionPendantUnDeplacement)
         EXPECT_EQ(valeurs_action[emplacement_transport][grY], c.Y);
         EXPECT_EQ(valeurs_action[emplacement_transport][grZ], c.Z);
         EXPECT_EQ(Form1->ompc->text(), c.k == 3 ? QStringLiteral("173,205") : QStringLiteral("200,25"));
+        // The figure of the change stays: the left side of its frame.
+        EXPECT_EQ(QColor(Form1->Image1->image().pixel(185, 300)), QColor(Qt::black));
         photographier(Form1, "precision_pendant_deplacement");
         ASSERT_TRUE(Form1->ch2->cliquer());
         simulation::echap();
