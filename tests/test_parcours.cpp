@@ -1370,4 +1370,32 @@ TEST_F(Regroupements3D, PrecisionPendantUnDeplacement)
         simulation::echap();
     }
 }
+
+// B (200, 0, 0) moved to H (200, 10, 0), then the lengths divided by 10: H
+// (20, 1, 0), HB = (0, −1, 0), HB ∧ (0, YB, ZB) = (−ZB, 0, 0), written with
+// the coefficient −1 as a bare minus sign; the forces divided by 10 then
+// leave it so.
+TEST_F(Regroupements3D, DeplacementDInconnuesQuiSuitLesUnites)
+{
+    arbre();
+    simulation::cliquer(Form1->symboles_composantes[2], QPoint(-1, -1), Qt::RightButton);
+    taper_point("H", "200", "10", "0");
+    const Tkinovar2 *t = Form1->symboles_composantes[emplacement_transport];
+    ASSERT_EQ(t->hint(), QStringLiteral("0/YB/ZB/-10ZB/0/0H"));
+    for (TElementMenu *m : {Form1->distancesur10, Form1->forcesur10}) {
+        ASSERT_TRUE(m->cliquer());
+        simulation::cliquer(Form1->BitBtn1);
+        ASSERT_TRUE(mode_changement_point);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->hint(), QStringLiteral("0/YB/ZB/-ZB/0/0H"));
+        EXPECT_EQ(Form1->ypc->text(), QStringLiteral("1"));
+        EXPECT_FALSE(Form1->Button2->isVisible());
+    }
+    photographier(Form1, "inconnues_en_cm");
+    simulation::echap();
+    EXPECT_EQ(composantes(2), QStringList({"0", "YB", "ZB", "0", "0", "0"}));
+    EXPECT_EQ(etude().points[1], QStringLiteral("B20;0;0"));
+    textes_fideles(1);
+    fichier_fidele(QStringLiteral("memo"));
+}
 } // namespace
