@@ -379,12 +379,13 @@ TEST_F(Rapport, PageDeLImageSeule)
 }
 
 // Ten actions with V = 200: the table would pass nine tenths of the page and
-// goes to the second page of the same document, at a twentieth of its height.
+// goes to the second page of the same document, at a twentieth of its height;
+// the heading stays on the first.
 TEST_F(Rapport, TableSurLaDeuxiemePage)
 {
     dix_actions();
     ouvrir();
-    seulement({5});
+    seulement({1, 5});
     simulation::touche(Form1->TrackBar2, Qt::Key_End);
     ASSERT_EQ(facteur_vertical, 200);
     lancer();
@@ -392,6 +393,7 @@ TEST_F(Rapport, TableSurLaDeuxiemePage)
     EXPECT_EQ(finis, 1);
     EXPECT_TRUE(nouvelle_page());
     EXPECT_FALSE(trace(QStringLiteral("Normes"), 1));
+    EXPECT_TRUE(trace(QStringLiteral("Jeudi 14 Février 2002"), 1));
     const TTraceImpression *t = trace(QStringLiteral("Normes"), 2);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->p1.y(), 175 + 50);
@@ -438,11 +440,43 @@ TEST_F(Rapport, TableTropHautePourLaPage)
     seulement({5});
     unite_verticale(195);
     // 2·V + 14·V = 3120 fits within 3157, the bottom line 2·V + round(16,5·V) = 3608 not.
-    lancer();
-    EXPECT_FALSE(trace(QStringLiteral("Normes"), 1));
-    ASSERT_TRUE(trace(QStringLiteral("Normes"), 2));
-    for (const TTraceImpression *l : lignes(2))
+    // Nothing else is printed: the table starts the one page, at a twentieth
+    // of its height, with no blank page before it.
+    const QString fichier = pdf(QStringLiteral("table_seule.pdf"));
+    lancer(fichier);
+    EXPECT_FALSE(nouvelle_page());
+    const TTraceImpression *normes = trace(QStringLiteral("Normes"), 1);
+    ASSERT_TRUE(normes);
+    EXPECT_EQ(normes->p1.y(), 175 + 49);
+    for (const TTraceImpression *l : lignes(1))
         EXPECT_LE(std::max(l->p1.y(), l->p2.y()), imprimante::Printer().PageHeight());
+    const QString t = texte_pdf(fichier);
+    EXPECT_EQ(t.count(QLatin1Char('\f')), 1) << t.toStdString();
+    EXPECT_TRUE(t.section(QLatin1Char('\f'), 0, 0).contains(QStringLiteral("Normes")));
+}
+
+// The table and the picture, both moved past the first page while nothing
+// else is printed, make a report of one page, not a blank page and theirs.
+TEST_F(Rapport, PasDePageBlancheAvantLaTableEtLImage)
+{
+    dix_actions();
+    ouvrir();
+    seulement({5, 6});
+    unite_verticale(200);
+    // 2·V + 14·V = 3200 passes 3157: the table goes on the page after.
+    const QString fichier = pdf(QStringLiteral("table_et_image.pdf"));
+    lancer(fichier);
+    EXPECT_EQ(finis, 1);
+    EXPECT_FALSE(nouvelle_page());
+    ASSERT_TRUE(trace(QStringLiteral("Normes"), 1));
+    const TTraceImpression *im = image_imprimee();
+    ASSERT_TRUE(im);
+    EXPECT_EQ(im->page, 1);
+    // Under the table's eleven rows of 1,5·V.
+    EXPECT_EQ(im->p1, QPoint(248, 175 + 3300));
+    const QString t = texte_pdf(fichier);
+    EXPECT_EQ(t.count(QLatin1Char('\f')), 1) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Normes")));
 }
 
 TEST_F(Rapport, ImageSeuleSurLaDeuxiemePage)
