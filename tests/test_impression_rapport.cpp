@@ -295,6 +295,33 @@ TEST_F(Rapport, PointParDefautLOrigine)
     EXPECT_EQ(rangee(6 * V), QStringLiteral("XA + 10 = 0"));
 }
 
+// The equations alone of a study of one action print nothing: the report says
+// so as with no option ticked, starts no document and keeps the panel open.
+TEST_F(Rapport, EquationsSeulesDUneActionRienAImprimer)
+{
+    etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"}});
+    ouvrir();
+    ASSERT_TRUE(Form1->CheckBox[4]->isVisible());
+    seulement({4});
+    const QString fichier = pdf(QStringLiteral("rien.pdf"));
+    {
+        TSortieImpression sortie(fichier, &journal);
+        scenario->ok();
+        simulation::cliquer(Form1->Button4);
+        EXPECT_EQ(sortie.documents_commences, 0);
+    }
+    ASSERT_EQ(scenario->demandes().size(), 1);
+    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
+    EXPECT_EQ(scenario->demandes()[0].legende, QStringLiteral("Rien à imprimer"));
+    EXPECT_TRUE(Form1->Panel6->isVisible());
+    EXPECT_FALSE(QFile::exists(fichier));
+    // With the matrices ticked too, the page holds them.
+    simulation::cliquer(Form1->CheckBox[3]);
+    lancer(fichier);
+    EXPECT_EQ(finis, 1);
+    EXPECT_TRUE(sans_blancs(texte_pdf(fichier)).contains(QStringLiteral("x,y,z")));
+}
+
 // The table: the columns from the longest texts (7 at least), the headers in
 // blue, "Inconnu" in green, the angles with "°"; the figure 12·H right of the
 // table and 4·V below its top.
