@@ -1,163 +1,9 @@
 // Exercises worked from the welcome screen on, as a teacher prepares them and
 // a student works them: every step a key, a click or a menu command, every
 // dialog answered through the seam, every value worked out by hand.
-#include "test_statique_support.h"
-
-#include "editor/Unit2.h"
-#include "mainwindow/Unit1.h"
-#include "mainwindow/programme.h"
-#include "plateforme/plateforme.h"
-#include "plateforme/simulation.h"
-#include "study/affichage.h"
-#include "study/fichiers.h"
-#include "study/variables.h"
-#include "support/test_main.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <cmath>
-
-using dialogues::TReponse;
+#include "test_parcours_support.h"
 
 namespace {
-
-class Parcours : public ::testing::Test {
-protected:
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    aide::TJournal aides;
-    SurfaceEnregistree surface;
-    int photo = 0;
-
-    void SetUp() override
-    {
-        initialiser_variables();
-        kinovar_demarrer();
-        Form1->resize(1024, 740);
-        Form1->copie_des_textes = &surface;
-    }
-    void TearDown() override
-    {
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
-    }
-    TForm2 *e() const { return Form2; }
-
-    void photographier(TFenetre *f, const char *quoi)
-    {
-        garder_photo(f->grab().toImage(), QStringLiteral("%1_%2_%3.png")
-                                              .arg(QString::fromUtf8(::testing::UnitTest::GetInstance()
-                                                                         ->current_test_info()
-                                                                         ->name()))
-                                              .arg(++photo, 2, 10, QLatin1Char('0'))
-                                              .arg(QString::fromUtf8(quoi)));
-    }
-
-    // Gives a field the focus as a click would, types, leaves it with Tab.
-    void saisir(TEdit *champ, const QString &touches)
-    {
-        simulation::cliquer(champ);
-        simulation::taper(champ, touches);
-        simulation::tab();
-    }
-    // One action typed into the open editor: its letters, its point, its six
-    // components (an empty text: an unknown), then " &Valider ".
-    void action(const char *lettre, const char *de, const char *sur, const char *x, const char *y, const char *z,
-                std::array<const char *, 6> comps)
-    {
-        ASSERT_TRUE(e()->isVisible());
-        saisir(e()->localisation, QString::fromUtf8(lettre));
-        saisir(e()->dequoi, QString::fromUtf8(de));
-        saisir(e()->surquoi, QString::fromUtf8(sur));
-        saisir(e()->pointr, QString::fromUtf8(lettre));
-        saisir(e()->Xpt, QString::fromUtf8(x));
-        saisir(e()->Ypt, QString::fromUtf8(y));
-        saisir(e()->Zpt, QString::fromUtf8(z));
-        TEdit *champs[] = {e()->RXT, e()->RYT, e()->Rzt, e()->Mxt, e()->Myt, e()->Mzt};
-        for (int i = 0; i < 6; ++i)
-            if (*comps[std::size_t(i)])
-                saisir(champs[i], QString::fromUtf8(comps[std::size_t(i)]));
-    }
-    void valider()
-    {
-        simulation::cliquer(e()->BitBtn1);
-        ASSERT_FALSE(e()->isVisible()) << scenario.textes().join(" | ").toStdString();
-    }
-    void nouvelle_action()
-    {
-        ASSERT_TRUE(Form1->Ajouter1->cliquer());
-        ASSERT_TRUE(e()->isVisible());
-    }
-    // The beam typed into the open editor: A (0, 0, 0) XA, YA unknown, B
-    // (400, 0, 0) YB unknown, C (150, 0, 0) Y −1000.
-    void poutre_ABC(const char *bati)
-    {
-        action("A", bati, "poutre", "0", "0", "0", {"", "", "0", "0", "0", "0"});
-        valider();
-        nouvelle_action();
-        action("B", bati, "poutre", "400", "0", "0", {"0", "", "0", "0", "0", "0"});
-        valider();
-        nouvelle_action();
-        action("C", "charge", "poutre", "150", "0", "0", {"0", "-1000", "0", "0", "0", "0"});
-        valider();
-        ASSERT_EQ(nb_actions, 3);
-    }
-
-    static QStringList composantes(int k)
-    {
-        const TTextesAction &t = textes_action[k];
-        return {t[grX], t[grY], t[grZ], t[grL], t[grM], t[grN]};
-    }
-    // The lines drawn one character at a time (equations), top to bottom.
-    QStringList lignes() const
-    {
-        QStringList l;
-        for (int y : surface.rangees()) {
-            const QString s = surface.caracteres(y);
-            if (!s.isEmpty())
-                l << s;
-        }
-        return l;
-    }
-    // Every longer text drawn (findings, diagnostics).
-    QStringList messages() const
-    {
-        QStringList l;
-        for (const Trace &t : surface.traces)
-            if (t.texte.size() > 1)
-                l << t.texte;
-        return l;
-    }
-
-    static QString pdf_en_texte(const QString &pdf)
-    {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        if (!p.waitForFinished(20000))
-            return QString();
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-    static void pdf_en_images(const QString &pdf, const QString &prefixe)
-    {
-        // Pictures of the printed pages only when they are kept.
-        const QString garde = qEnvironmentVariable("KINOVAR_PHOTOS");
-        if (garde.isEmpty())
-            return;
-        QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                             pdf, prefixe});
-        p.waitForFinished(20000);
-        const QFileInfo fi(prefixe);
-        for (const QFileInfo &png : QDir(fi.absolutePath()).entryInfoList({fi.fileName() + QStringLiteral("*.png")}))
-            QFile::copy(png.absoluteFilePath(), QDir(garde).filePath(png.fileName()));
-    }
-};
 
 // A beam on two supports under a load, in mm and N: A (0, 0, 0) a pivot with
 // XA and YA unknown, B (400, 0, 0) a simple support with YB unknown, the load
@@ -394,9 +240,17 @@ TEST_F(Parcours, ArbreAvecEngrenageHelicoidalDEffortInconnu)
     scenario.accepter_messages(true);
     ASSERT_TRUE(Form1->Rsolution1->cliquer());
     photographier(Form1, "resolution");
-    std::cerr << scenario.textes().join(" | ").toStdString() << "\n";
-    for (auto &l : messages()) std::cerr << l.toStdString() << "\n";
-    for (int k = 1; k <= 4; ++k) std::cerr << composantes(k).join(" ").toStdString() << "\n";
+    EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+    EXPECT_EQ(composantes(1), QStringList({"36,4", "50", "28,47", "0", "0", "0"}));
+    EXPECT_EQ(composantes(2), QStringList({"0", "50", "10,27", "0", "0", "0"}));
+    EXPECT_EQ(composantes(3), QStringList({"-36,4", "-100", "-38,73", "0", "0", "0"}));
+    const long double t = std::tan(20.0L * 3.14159265358979323846L / 180);
+    EXPECT_NEAR(double(valeurs_action[3][grX]), double(-100 * t), 1e-9);
+    EXPECT_NEAR(double(valeurs_action[3][grZ]), double(-100 * t / std::cos(20.0L * 3.14159265358979323846L / 180)),
+                1e-9);
+    EXPECT_NEAR(double(valeurs_action[1][grX]), double(100 * t), 1e-9);
+    textes_fideles(1);
+    fichier_fidele(QStringLiteral("memo"));
 }
 
 // A ladder of 500 mm from its foot A (300, 0, 0) on the floor to its top
@@ -442,7 +296,6 @@ TEST_F(Parcours, EchelleContreUnMurAvecFrottement)
     EXPECT_EQ(composantes(1), QStringList({"XA", "YA", "0", "0", "0", "0"}));
     EXPECT_EQ(textes_action[1][grTetaR], QLatin1String("270"));
     photographier(Form1, "etude");
-    for (int k = 1; k <= 4; ++k) std::cerr << "k" << k << " tetaR [" << textes_action[k][grTetaR].toStdString() << "] " << double(valeurs_action[k][grTetaR]) << " phiR [" << textes_action[k][grPhiR].toStdString() << "] " << double(valeurs_action[k][grPhiR]) << " normeR [" << textes_action[k][grNormeR].toStdString() << "] " << double(valeurs_action[k][grNormeR]) << "\n";
     ASSERT_TRUE(Form1->Visualiser1->cliquer());
     simulation::cliquer(Form1->Image2, QPoint(580, 20));
     photographier(Form1, "vue");
@@ -458,7 +311,6 @@ TEST_F(Parcours, EchelleContreUnMurAvecFrottement)
         simulation::cliquer(Form1->Button4);
     }
     pdf_en_images(pdf, QDir(dossier_de_test()).filePath(QStringLiteral("Echelle_rapport")));
-    std::cerr << pdf_en_texte(pdf).toStdString();
     surface.traces.clear();
     scenario.vider();
     ASSERT_TRUE(Form1->Rsolution1->cliquer());
@@ -469,48 +321,6 @@ TEST_F(Parcours, EchelleContreUnMurAvecFrottement)
     EXPECT_EQ(composantes(4), QStringList({"0", "-250", "0", "0", "0", "0"}));
     EXPECT_NEAR(double(valeurs_action[4][grY]), -250, 1e-6);
     EXPECT_NEAR(double(valeurs_action[1][grX]), -225, 1e-6);
-}
-
-// Every known quantity's text names its value at the display precision, and
-// the symbols show the texts.
-void textes_fideles(int precision)
-{
-    const long double ecart = 0.51L * std::pow(10.0L, -(precision + 1)) + 1e-12L;
-    for (int k = 1; k <= nb_actions; ++k) {
-        for (int g = 0; g < nb_grandeurs; ++g) {
-            if (g == grInutilisee)
-                continue;
-            const QString &t = textes_action[k][g];
-            if (t.isEmpty() || (g >= grX && g <= grN && t.startsWith(QLatin1Char("XYZLMN"[g - grX]))))
-                continue;
-            Extended v = 0;
-            ASSERT_TRUE(lire_nombre(t, v)) << k << " " << g << " " << t.toStdString();
-            const long double m = std::max(1.0L, std::fabs(valeurs_action[k][g]));
-            EXPECT_LE(std::fabs(v - valeurs_action[k][g]), ecart * std::pow(10.0L, std::floor(std::log10(m))))
-                << "action " << k << ", grandeur " << g << " : " << t.toStdString() << " pour "
-                << double(valeurs_action[k][g]);
-        }
-        const TTextesAction &t = textes_action[k];
-        EXPECT_EQ(Form1->symboles_composantes[k]->hint(),
-                  QStringList({t[grX], t[grY], t[grZ], t[grL], t[grM], t[grN]}).join(QLatin1Char('/'))
-                      + lettre_point_reduction[k]);
-    }
-}
-
-// The study on disk ("memo", or a saved file) is the study in the tables.
-void fichier_fidele(const QString &nom)
-{
-    QFile f(nom);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
-    std::vector<TFicheAction> fiches;
-    ASSERT_TRUE(decoder_etude(f.readAll(), fiches));
-    ASSERT_EQ(int(fiches.size()), nb_actions + 1);
-    for (int k = 1; k <= nb_actions; ++k)
-        for (int p = 0; p < nb_paires_fiche; ++p) {
-            const TGrandeur g = ordre_fiche[std::size_t(p)];
-            EXPECT_EQ(fiches[std::size_t(k)].textes[std::size_t(p)], textes_action[k][g]) << k << " " << g;
-            EXPECT_EQ(fiches[std::size_t(k)].valeurs[std::size_t(p)], valeurs_action[k][g]) << k << " " << g;
-        }
 }
 
 // A beam in mm and N: A (0, 0, 0) XA, YA unknown; B (400, 0, 0) YB unknown;
