@@ -358,13 +358,55 @@ TEST_F(Exercices, LevierDontLAppuiDepasseLaPlage)
     fidele(1);
 }
 
+// A tripod: three struts meeting at the head P, of directions (teta, phi)
+// (45, 30), (165, 30), (285, 330), 120° apart about y and 30° from it; the
+// load 3000 at P. By hand each strut carries F = 3000 / (3·cos 30°) =
+// 1154,70: Y = 1000, and X = F·sin 30°·sin teta, Z = F·sin 30°·cos teta,
+// F·sin 30° = 577,350: (408,248, 408,248), (149,429, −557,678),
+// (−557,678, 149,429). Wherever the head stands, the same.
+TEST_F(Exercices, TrepiedDeTroisBarres)
+{
+    for (const std::array<const char *, 3> &p : {std::array<const char *, 3>{"0", "500", "0"},
+                                                 std::array<const char *, 3>{"33,3", "471,7", "12,9"}}) {
+        if (nb_actions) {
+            ASSERT_TRUE(Form1->Nouveau1->cliquer());
+            simulation::cliquer(Form1->BitBtn1);
+            if (!e()->isVisible())
+                nouvelle_action();
+        }
+        action("P", "barre1", "tete", p[0], p[1], p[2], {"", "", "", "0", "0", "0"});
+        angles("45", "30");
+        suivante();
+        action("P", "barre2", "tete", "", "", "", {"", "", "", "0", "0", "0"});
+        angles("165", "30");
+        suivante();
+        action("P", "barre3", "tete", "", "", "", {"", "", "", "0", "0", "0"});
+        angles("285", "330");
+        suivante();
+        action("P", "charge", "tete", "", "", "", {"0", "-3000", "0", "0", "0", "0"});
+        valider();
+        ASSERT_EQ(nb_actions, 4);
+        resoudre();
+        EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        const long double pi = 3.14159265358979323846L, h = 1000 * std::tan(pi / 6);
+        int k = 0;
+        for (long double t : {45.0L, 165.0L, 285.0L})
+            valeurs(++k, {h * std::sin(t * pi / 180), 1000, h * std::cos(t * pi / 180)});
+        EXPECT_EQ(composantes(1), QStringList({"408,25", "1000", "408,25", "0", "0", "0"}));
+        EXPECT_EQ(composantes(2), QStringList({"149,43", "1000", "-557,68", "0", "0", "0"}));
+        EXPECT_EQ(composantes(3), QStringList({"-557,68", "1000", "149,43", "0", "0", "0"}));
+        EXPECT_EQ(resultante(1), QStringList({"1154,7", "45", "30"}));
+        fidele(1);
+    }
+}
+
 // Where the program cannot solve: what the student reads.
-// A tripod: three struts meeting at the head P (0, 500, 0), of directions
-// (teta, phi) (240, 330), (0, 30), (120, 30), the load 3000 there. The 0 of
-// teta makes X of the second strut 0: eight unknowns, the moment equations
-// at P hold none of them, and no case of the solver takes three known
-// directions out of the coordinate planes: nothing solved, and the lines
-// say why. (By hand each strut carries 3000 / (3·cos 30°) = 1154,7.)
+// The tripod with one strut in the plane yz: directions (240, 330), (0, 30),
+// (120, 30). The 0 of teta makes X of the second strut 0: eight unknowns,
+// the moment equations at P hold none of them, and no case of the solver
+// takes them: nothing solved, and the lines say why. (By hand each strut
+// carries 3000 / (3·cos 30°) = 1154,7.)
 TEST_F(Exercices, TrepiedNonResolu)
 {
     action("P", "barre1", "tete", "0", "500", "0", {"", "", "", "0", "0", "0"});
