@@ -4,6 +4,8 @@
 // where the program cannot solve. Every expected value is worked out by hand.
 #include "test_parcours_support.h"
 
+#include <set>
+
 namespace {
 
 class Exercices : public Parcours {
@@ -497,6 +499,40 @@ TEST_F(Exercices, PlaqueAuxSommesIncoherentes)
     ASSERT_EQ(nb_actions, 3);
     EXPECT_TRUE(textes_action == avant);
     EXPECT_EQ(composantes(1), QStringList({"0", "YA", "0", "0", "0", "0"}));
+    fidele(1);
+}
+
+// A beam built in at both ends, A (0, 0, 0) and B (400, 0, 0), all twelve
+// components unknown, under a load 1000 at C (300, 0, 0): two unknown
+// couples about one axis can never be told apart. The check says so by its
+// heading alone, drawn in place once for each of the two passes, nothing is
+// solved, and the restore is offered; No keeps the study.
+TEST_F(Exercices, PoutreEncastreeAuxDeuxBouts)
+{
+    action("A", "mur", "poutre", "0", "0", "0", {"", "", "", "", "", ""});
+    suivante();
+    action("B", "mur", "poutre", "400", "0", "0", {"", "", "", "", "", ""});
+    suivante();
+    action("C", "charge", "poutre", "300", "0", "0", {"0", "-1000", "0", "0", "0", "0"});
+    valider();
+    const auto avant = textes_action;
+    surface.traces.clear();
+    scenario.repondre(TReponse::ok).repondre(TReponse::non);
+    ASSERT_TRUE(Form1->Rsolution1->cliquer());
+    photographier(Form1, "resolution");
+    EXPECT_EQ(scenario.textes(),
+              QStringList({"Résolution même partielle impossible ; Simplifier votre modélisation",
+                           "Résolution de votre équilibre impossible ; choississez l'option \" système d'équations \" "
+                           "pour vérifier sa validité ; Souhaitez vous retrouver votre bilan initial "}));
+    const QStringList m = messages();
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.count(QStringLiteral("RESOLUTION IMPOSSIBLE      vérifier avant résolution")), m.size()) << m.join(" | ").toStdString();
+    std::set<int> rangs;
+    for (const Trace &t : surface.traces)
+        if (t.texte.size() > 1)
+            rangs.insert(t.y);
+    EXPECT_EQ(rangs.size(), 2u);
+    EXPECT_TRUE(textes_action == avant);
     fidele(1);
 }
 
