@@ -55,6 +55,20 @@ protected:
             EXPECT_NEAR(double(valeurs_action[k][grX + i]), double(r[std::size_t(i)]), 1e-6)
                 << "action " << k << ", composante " << "XYZ"[i];
     }
+    // A resolution that solves nothing and finds the known sums inconsistent:
+    // its two messages, the restore answered.
+    void resoudre_sans_rien_trouver(TReponse restituer)
+    {
+        surface.traces.clear();
+        scenario.vider();
+        scenario.repondre(TReponse::ok).repondre(restituer);
+        ASSERT_TRUE(Form1->Rsolution1->cliquer());
+        photographier(Form1, "resolution");
+        EXPECT_EQ(scenario.textes(),
+                  QStringList({"Résolution même partielle impossible ; Simplifier votre modélisation",
+                               "Résolution de votre équilibre impossible ; choississez l'option \" système "
+                               "d'équations \" pour vérifier sa validité ; Souhaitez vous retrouver votre bilan initial "}));
+    }
     void fidele(int precision)
     {
         textes_fideles(precision);
@@ -486,14 +500,7 @@ TEST_F(Exercices, PlaqueAuxSommesIncoherentes)
     action("G", "charge", "plaque", "200", "50", "100", {"100", "-1200", "0", "0", "0", "0"});
     valider();
     const auto avant = textes_action;
-    surface.traces.clear();
-    scenario.repondre(TReponse::ok).repondre(TReponse::oui);
-    ASSERT_TRUE(Form1->Rsolution1->cliquer());
-    photographier(Form1, "resolution");
-    EXPECT_EQ(scenario.textes(),
-              QStringList({"Résolution même partielle impossible ; Simplifier votre modélisation",
-                           "Résolution de votre équilibre impossible ; choississez l'option \" système d'équations \" "
-                           "pour vérifier sa validité ; Souhaitez vous retrouver votre bilan initial "}));
+    resoudre_sans_rien_trouver(TReponse::oui);
     EXPECT_EQ(messages(), QStringList({"RESOLUTION IMPOSSIBLE      vérifier avant résolution",
                                        "La somme des composantes suivant x n'est pas nulle"}));
     ASSERT_EQ(nb_actions, 3);
@@ -516,14 +523,7 @@ TEST_F(Exercices, PoutreEncastreeAuxDeuxBouts)
     action("C", "charge", "poutre", "300", "0", "0", {"0", "-1000", "0", "0", "0", "0"});
     valider();
     const auto avant = textes_action;
-    surface.traces.clear();
-    scenario.repondre(TReponse::ok).repondre(TReponse::non);
-    ASSERT_TRUE(Form1->Rsolution1->cliquer());
-    photographier(Form1, "resolution");
-    EXPECT_EQ(scenario.textes(),
-              QStringList({"Résolution même partielle impossible ; Simplifier votre modélisation",
-                           "Résolution de votre équilibre impossible ; choississez l'option \" système d'équations \" "
-                           "pour vérifier sa validité ; Souhaitez vous retrouver votre bilan initial "}));
+    resoudre_sans_rien_trouver(TReponse::non);
     const QStringList m = messages();
     ASSERT_FALSE(m.isEmpty());
     EXPECT_EQ(m.count(QStringLiteral("RESOLUTION IMPOSSIBLE      vérifier avant résolution")), m.size()) << m.join(" | ").toStdString();
