@@ -186,6 +186,11 @@ void TForm1::Button4Click()
         *option_impression(i) = CheckBox[i]->isChecked();
         une = une || *option_impression(i);
     }
+    // The equations alone of a study that has none would be a blank page.
+    if (une && !(option_intitule || option_bilan || option_composantes || option_normes || option_graphique)) {
+        compter_inconnues();
+        une = nb_actions > 1 && nb_inconnues != 0;
+    }
     if (!une) {
         dialogues::boite(QStringLiteral("Cocher au moins l'une des options !"), QStringLiteral("Rien à imprimer"),
                          TIcone::information);

@@ -7,6 +7,7 @@
 #include "images.h"
 
 #include <QPixmap>
+#include <QPointer>
 
 using namespace construction;
 
@@ -248,6 +249,23 @@ void TForm1::construire_vue_et_impression()
     Edit3->OnKeyPress = [this](QChar &k) { Edit3KeyPress(k); };
     Edit4->OnKeyPress = [this](QChar &k) { Edit4KeyPress(k); };
     Edit5->OnKeyPress = [this](QChar &k) { Edit5KeyPress(k); };
+    // A paste goes in as typed, up to the field's limit, whose message is
+    // then shown once for the whole paste.
+    const std::pair<TEdit *, int> limites[] = {{Edit1, 20}, {edit2, 20}, {Edit3, 20}, {Edit4, 40}, {Edit5, 60}};
+    for (const auto &[champ, limite] : limites)
+        champ->OnColler = [e = QPointer<TEdit>(champ), limite](QString &t) {
+            for (const QChar c : t) {
+                if (!e)
+                    break;
+                if (c.unicode() < 32)
+                    continue;
+                const bool plein = e->text().size() >= limite;
+                e->frapper(c);
+                if (plein)
+                    break;
+            }
+            return false;
+        };
     struct K {
         const char *legende;
         int x, y, l;

@@ -235,13 +235,14 @@ void bloc_composantes(Page &p, FenetreRapport &f)
             element(k, textes_action[k][grPhiR], false);
 }
 
-void bloc_equations(Page &p, FenetreRapport &f)
+// True when it printed something.
+bool bloc_equations(Page &p, FenetreRapport &f)
 {
     const int H = p.H, V = p.V;
     p.y += 2 * V;
     compter_inconnues();
     if (nb_actions <= 1 || nb_inconnues == 0)
-        return;
+        return false;
     p.taille(10);
     p.x = 2 * H;
     const QString titre = titre_equations();
@@ -250,6 +251,7 @@ void bloc_equations(Page &p, FenetreRapport &f)
     p.c.TextOut(p.x, p.y, titre);
     p.style(0);
     imprimer_equations(p.c, 2 * H, p.y, H, V);
+    return true;
 }
 
 // The room the report keeps for the equations, or for the matrices when the
@@ -291,6 +293,9 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
     c.Font.Name = QStringLiteral("MS Serif");
     p.police(10, 0, clBlack);
     bool table_page_2 = false, page_2 = false;
+    // Whether the first page holds anything: a second page after a blank one
+    // is the report's first.
+    bool page_1_tenue = option_intitule || option_bilan || option_composantes;
 
     if (option_intitule)
         entete(p, date);
@@ -298,8 +303,8 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
         bloc_bilan(p, f);
     if (option_composantes)
         bloc_composantes(p, f);
-    if (option_equations)
-        bloc_equations(p, f);
+    if (option_equations && bloc_equations(p, f))
+        page_1_tenue = true;
     // A table is drawn after the picture of its page: the figure beside it
     // reaches lower than the room kept for the table, over the picture's
     // blank top.
@@ -325,16 +330,21 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
         if (!table_page_2) {
             if (arrondi(380.0 * largeur / 800 + p.y) > arrondi(0.9 * hauteur))
                 page_2 = true;
-            else
+            else {
                 image(vue);
+                page_1_tenue = true;
+            }
         }
     }
-    if (haut_table >= 0)
+    if (haut_table >= 0) {
         imprimer_normes(c, 2 * H, haut_table, H, V);
+        page_1_tenue = true;
+    }
     if (!page_2)
         return;
     // The same document goes on to its second page.
-    imprimante.NewPage();
+    if (page_1_tenue)
+        imprimante.NewPage();
     p.y = arrondi(hauteur / 20.0);
     haut_table = p.y;
     if (table_page_2)

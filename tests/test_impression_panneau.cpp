@@ -7,6 +7,8 @@
 #include "study/parametres.h"
 #include "support/test_main.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -248,6 +250,37 @@ TEST_F(Panneau, LimitesDesChamps)
         EXPECT_EQ(scenario->reponses_restantes(), 0);
         scenario->vider();
     }
+}
+
+// A paste longer than the room left fills the field up to its limit and says
+// so once, not once a character; the name field still keeps only what it
+// accepts typed.
+TEST_F(Panneau, CollageAuDelaDeLaLimite)
+{
+    avec_inconnues();
+    ouvrir();
+    const struct {
+        TEdit *champ;
+        int limite;
+    } cas[] = {{Form1->edit2, 20}, {Form1->Edit3, 20}, {Form1->Edit4, 40}, {Form1->Edit5, 60}};
+    const QString long_texte(70, QLatin1Char('a'));
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.champ->objectName().toStdString());
+        QApplication::clipboard()->setText(long_texte);
+        Form1->focaliser(c.champ);
+        scenario->ok();
+        simulation::touche(c.champ, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(c.champ->text().size(), c.limite);
+        ASSERT_EQ(scenario->demandes().size(), 1);
+        limite_atteinte(c.limite);
+        scenario->vider();
+    }
+    // The name: letters, blanks and hyphens, in capitals; the digits left out.
+    QApplication::clipboard()->setText(QStringLiteral("Jean-Luc 2 Martin"));
+    Form1->focaliser(Form1->Edit1);
+    simulation::touche(Form1->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("JEAN-LUC  MARTIN"));
+    EXPECT_TRUE(scenario->demandes().isEmpty());
 }
 
 // Enter walks from the name to the first check box; the fields have no tab

@@ -295,6 +295,33 @@ TEST_F(Rapport, PointParDefautLOrigine)
     EXPECT_EQ(rangee(6 * V), QStringLiteral("XA + 10 = 0"));
 }
 
+// The equations alone of a study of one action print nothing: the report says
+// so as with no option ticked, starts no document and keeps the panel open.
+TEST_F(Rapport, EquationsSeulesDUneActionRienAImprimer)
+{
+    etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"}});
+    ouvrir();
+    ASSERT_TRUE(Form1->CheckBox[4]->isVisible());
+    seulement({4});
+    const QString fichier = pdf(QStringLiteral("rien.pdf"));
+    {
+        TSortieImpression sortie(fichier, &journal);
+        scenario->ok();
+        simulation::cliquer(Form1->Button4);
+        EXPECT_EQ(sortie.documents_commences, 0);
+    }
+    ASSERT_EQ(scenario->demandes().size(), 1);
+    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
+    EXPECT_EQ(scenario->demandes()[0].legende, QStringLiteral("Rien à imprimer"));
+    EXPECT_TRUE(Form1->Panel6->isVisible());
+    EXPECT_FALSE(QFile::exists(fichier));
+    // With the matrices ticked too, the page holds them.
+    simulation::cliquer(Form1->CheckBox[3]);
+    lancer(fichier);
+    EXPECT_EQ(finis, 1);
+    EXPECT_TRUE(sans_blancs(texte_pdf(fichier)).contains(QStringLiteral("x,y,z")));
+}
+
 // The table: the columns from the longest texts (7 at least), the headers in
 // blue, "Inconnu" in green, the angles with "°"; the figure 12·H right of the
 // table and 4·V below its top.
@@ -379,12 +406,13 @@ TEST_F(Rapport, PageDeLImageSeule)
 }
 
 // Ten actions with V = 200: the table would pass nine tenths of the page and
-// goes to the second page of the same document, at a twentieth of its height.
+// goes to the second page of the same document, at a twentieth of its height;
+// the heading stays on the first.
 TEST_F(Rapport, TableSurLaDeuxiemePage)
 {
     dix_actions();
     ouvrir();
-    seulement({5});
+    seulement({1, 5});
     simulation::touche(Form1->TrackBar2, Qt::Key_End);
     ASSERT_EQ(facteur_vertical, 200);
     lancer();
@@ -392,6 +420,7 @@ TEST_F(Rapport, TableSurLaDeuxiemePage)
     EXPECT_EQ(finis, 1);
     EXPECT_TRUE(nouvelle_page());
     EXPECT_FALSE(trace(QStringLiteral("Normes"), 1));
+    EXPECT_TRUE(trace(QStringLiteral("Jeudi 14 Février 2002"), 1));
     const TTraceImpression *t = trace(QStringLiteral("Normes"), 2);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->p1.y(), 175 + 50);
@@ -438,11 +467,43 @@ TEST_F(Rapport, TableTropHautePourLaPage)
     seulement({5});
     unite_verticale(195);
     // 2·V + 14·V = 3120 fits within 3157, the bottom line 2·V + round(16,5·V) = 3608 not.
-    lancer();
-    EXPECT_FALSE(trace(QStringLiteral("Normes"), 1));
-    ASSERT_TRUE(trace(QStringLiteral("Normes"), 2));
-    for (const TTraceImpression *l : lignes(2))
+    // Nothing else is printed: the table starts the one page, at a twentieth
+    // of its height, with no blank page before it.
+    const QString fichier = pdf(QStringLiteral("table_seule.pdf"));
+    lancer(fichier);
+    EXPECT_FALSE(nouvelle_page());
+    const TTraceImpression *normes = trace(QStringLiteral("Normes"), 1);
+    ASSERT_TRUE(normes);
+    EXPECT_EQ(normes->p1.y(), 175 + 49);
+    for (const TTraceImpression *l : lignes(1))
         EXPECT_LE(std::max(l->p1.y(), l->p2.y()), imprimante::Printer().PageHeight());
+    const QString t = texte_pdf(fichier);
+    EXPECT_EQ(t.count(QLatin1Char('\f')), 1) << t.toStdString();
+    EXPECT_TRUE(t.section(QLatin1Char('\f'), 0, 0).contains(QStringLiteral("Normes")));
+}
+
+// The table and the picture, both moved past the first page while nothing
+// else is printed, make a report of one page, not a blank page and theirs.
+TEST_F(Rapport, PasDePageBlancheAvantLaTableEtLImage)
+{
+    dix_actions();
+    ouvrir();
+    seulement({5, 6});
+    unite_verticale(200);
+    // 2·V + 14·V = 3200 passes 3157: the table goes on the page after.
+    const QString fichier = pdf(QStringLiteral("table_et_image.pdf"));
+    lancer(fichier);
+    EXPECT_EQ(finis, 1);
+    EXPECT_FALSE(nouvelle_page());
+    ASSERT_TRUE(trace(QStringLiteral("Normes"), 1));
+    const TTraceImpression *im = image_imprimee();
+    ASSERT_TRUE(im);
+    EXPECT_EQ(im->page, 1);
+    // Under the table's eleven rows of 1,5·V.
+    EXPECT_EQ(im->p1, QPoint(248, 175 + 3300));
+    const QString t = texte_pdf(fichier);
+    EXPECT_EQ(t.count(QLatin1Char('\f')), 1) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Normes")));
 }
 
 TEST_F(Rapport, ImageSeuleSurLaDeuxiemePage)

@@ -1,5 +1,6 @@
-// The fixture of the worked exercises: the program started as a user starts
-// it, actions typed into the editor, the lines drawn read back.
+// The program from its welcome screen on, for exercises worked as a user
+// works them: actions typed into the editor, the report printed to PDF and
+// read back with pdftotext, pictures of the windows kept.
 #pragma once
 
 #include "test_statique_support.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <array>
 #include <cmath>
 
 using dialogues::TReponse;
