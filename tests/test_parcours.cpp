@@ -3,8 +3,6 @@
 // dialog answered through the seam, every value worked out by hand.
 #include "test_parcours_support.h"
 
-using dialogues::TReponse;
-
 namespace {
 
 // A beam on two supports under a load, in mm and N: A (0, 0, 0) a pivot with
@@ -242,9 +240,17 @@ TEST_F(Parcours, ArbreAvecEngrenageHelicoidalDEffortInconnu)
     scenario.accepter_messages(true);
     ASSERT_TRUE(Form1->Rsolution1->cliquer());
     photographier(Form1, "resolution");
-    std::cerr << scenario.textes().join(" | ").toStdString() << "\n";
-    for (auto &l : messages()) std::cerr << l.toStdString() << "\n";
-    for (int k = 1; k <= 4; ++k) std::cerr << composantes(k).join(" ").toStdString() << "\n";
+    EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+    EXPECT_EQ(composantes(1), QStringList({"36,4", "50", "28,47", "0", "0", "0"}));
+    EXPECT_EQ(composantes(2), QStringList({"0", "50", "10,27", "0", "0", "0"}));
+    EXPECT_EQ(composantes(3), QStringList({"-36,4", "-100", "-38,73", "0", "0", "0"}));
+    const long double t = std::tan(20.0L * 3.14159265358979323846L / 180);
+    EXPECT_NEAR(double(valeurs_action[3][grX]), double(-100 * t), 1e-9);
+    EXPECT_NEAR(double(valeurs_action[3][grZ]), double(-100 * t / std::cos(20.0L * 3.14159265358979323846L / 180)),
+                1e-9);
+    EXPECT_NEAR(double(valeurs_action[1][grX]), double(100 * t), 1e-9);
+    textes_fideles(1);
+    fichier_fidele(QStringLiteral("memo"));
 }
 
 // A ladder of 500 mm from its foot A (300, 0, 0) on the floor to its top
@@ -290,7 +296,6 @@ TEST_F(Parcours, EchelleContreUnMurAvecFrottement)
     EXPECT_EQ(composantes(1), QStringList({"XA", "YA", "0", "0", "0", "0"}));
     EXPECT_EQ(textes_action[1][grTetaR], QLatin1String("270"));
     photographier(Form1, "etude");
-    for (int k = 1; k <= 4; ++k) std::cerr << "k" << k << " tetaR [" << textes_action[k][grTetaR].toStdString() << "] " << double(valeurs_action[k][grTetaR]) << " phiR [" << textes_action[k][grPhiR].toStdString() << "] " << double(valeurs_action[k][grPhiR]) << " normeR [" << textes_action[k][grNormeR].toStdString() << "] " << double(valeurs_action[k][grNormeR]) << "\n";
     ASSERT_TRUE(Form1->Visualiser1->cliquer());
     simulation::cliquer(Form1->Image2, QPoint(580, 20));
     photographier(Form1, "vue");
@@ -306,7 +311,6 @@ TEST_F(Parcours, EchelleContreUnMurAvecFrottement)
         simulation::cliquer(Form1->Button4);
     }
     pdf_en_images(pdf, QDir(dossier_de_test()).filePath(QStringLiteral("Echelle_rapport")));
-    std::cerr << pdf_en_texte(pdf).toStdString();
     surface.traces.clear();
     scenario.vider();
     ASSERT_TRUE(Form1->Rsolution1->cliquer());
@@ -317,48 +321,6 @@ TEST_F(Parcours, EchelleContreUnMurAvecFrottement)
     EXPECT_EQ(composantes(4), QStringList({"0", "-250", "0", "0", "0", "0"}));
     EXPECT_NEAR(double(valeurs_action[4][grY]), -250, 1e-6);
     EXPECT_NEAR(double(valeurs_action[1][grX]), -225, 1e-6);
-}
-
-// Every known quantity's text names its value at the display precision, and
-// the symbols show the texts.
-void textes_fideles(int precision)
-{
-    const long double ecart = 0.51L * std::pow(10.0L, -(precision + 1)) + 1e-12L;
-    for (int k = 1; k <= nb_actions; ++k) {
-        for (int g = 0; g < nb_grandeurs; ++g) {
-            if (g == grInutilisee)
-                continue;
-            const QString &t = textes_action[k][g];
-            if (t.isEmpty() || (g >= grX && g <= grN && t.startsWith(QLatin1Char("XYZLMN"[g - grX]))))
-                continue;
-            Extended v = 0;
-            ASSERT_TRUE(lire_nombre(t, v)) << k << " " << g << " " << t.toStdString();
-            const long double m = std::max(1.0L, std::fabs(valeurs_action[k][g]));
-            EXPECT_LE(std::fabs(v - valeurs_action[k][g]), ecart * std::pow(10.0L, std::floor(std::log10(m))))
-                << "action " << k << ", grandeur " << g << " : " << t.toStdString() << " pour "
-                << double(valeurs_action[k][g]);
-        }
-        const TTextesAction &t = textes_action[k];
-        EXPECT_EQ(Form1->symboles_composantes[k]->hint(),
-                  QStringList({t[grX], t[grY], t[grZ], t[grL], t[grM], t[grN]}).join(QLatin1Char('/'))
-                      + lettre_point_reduction[k]);
-    }
-}
-
-// The study on disk ("memo", or a saved file) is the study in the tables.
-void fichier_fidele(const QString &nom)
-{
-    QFile f(nom);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
-    std::vector<TFicheAction> fiches;
-    ASSERT_TRUE(decoder_etude(f.readAll(), fiches));
-    ASSERT_EQ(int(fiches.size()), nb_actions + 1);
-    for (int k = 1; k <= nb_actions; ++k)
-        for (int p = 0; p < nb_paires_fiche; ++p) {
-            const TGrandeur g = ordre_fiche[std::size_t(p)];
-            EXPECT_EQ(fiches[std::size_t(k)].textes[std::size_t(p)], textes_action[k][g]) << k << " " << g;
-            EXPECT_EQ(fiches[std::size_t(k)].valeurs[std::size_t(p)], valeurs_action[k][g]) << k << " " << g;
-        }
 }
 
 // A beam in mm and N: A (0, 0, 0) XA, YA unknown; B (400, 0, 0) YB unknown;

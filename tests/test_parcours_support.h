@@ -24,6 +24,50 @@
 #include <array>
 #include <cmath>
 
+using dialogues::TReponse;
+
+// Every known quantity's text names its value at the display precision, and
+// the symbols show the texts.
+inline void textes_fideles(int precision)
+{
+    const long double ecart = 0.51L * std::pow(10.0L, -(precision + 1)) + 1e-12L;
+    for (int k = 1; k <= nb_actions; ++k) {
+        for (int g = 0; g < nb_grandeurs; ++g) {
+            if (g == grInutilisee)
+                continue;
+            const QString &t = textes_action[k][g];
+            if (t.isEmpty() || (g >= grX && g <= grN && t.startsWith(QLatin1Char("XYZLMN"[g - grX]))))
+                continue;
+            Extended v = 0;
+            ASSERT_TRUE(lire_nombre(t, v)) << k << " " << g << " " << t.toStdString();
+            const long double m = std::max(1.0L, std::fabs(valeurs_action[k][g]));
+            EXPECT_LE(std::fabs(v - valeurs_action[k][g]), ecart * std::pow(10.0L, std::floor(std::log10(m))))
+                << "action " << k << ", grandeur " << g << " : " << t.toStdString() << " pour "
+                << double(valeurs_action[k][g]);
+        }
+        const TTextesAction &t = textes_action[k];
+        EXPECT_EQ(Form1->symboles_composantes[k]->hint(),
+                  QStringList({t[grX], t[grY], t[grZ], t[grL], t[grM], t[grN]}).join(QLatin1Char('/'))
+                      + lettre_point_reduction[k]);
+    }
+}
+
+// The study on disk ("memo", or a saved file) is the study in the tables.
+inline void fichier_fidele(const QString &nom)
+{
+    QFile f(nom);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
+    std::vector<TFicheAction> fiches;
+    ASSERT_TRUE(decoder_etude(f.readAll(), fiches));
+    ASSERT_EQ(int(fiches.size()), nb_actions + 1);
+    for (int k = 1; k <= nb_actions; ++k)
+        for (int p = 0; p < nb_paires_fiche; ++p) {
+            const TGrandeur g = ordre_fiche[std::size_t(p)];
+            EXPECT_EQ(fiches[std::size_t(k)].textes[std::size_t(p)], textes_action[k][g]) << k << " " << g;
+            EXPECT_EQ(fiches[std::size_t(k)].valeurs[std::size_t(p)], valeurs_action[k][g]) << k << " " << g;
+        }
+}
+
 class Parcours : public ::testing::Test {
 protected:
     dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
@@ -74,9 +118,10 @@ protected:
         saisir(e()->dequoi, QString::fromUtf8(de));
         saisir(e()->surquoi, QString::fromUtf8(sur));
         saisir(e()->pointr, QString::fromUtf8(lettre));
-        saisir(e()->Xpt, QString::fromUtf8(x));
-        saisir(e()->Ypt, QString::fromUtf8(y));
-        saisir(e()->Zpt, QString::fromUtf8(z));
+        // A point already in the study comes with its coordinates.
+        for (auto [champ, c] : {std::pair{e()->Xpt, x}, std::pair{e()->Ypt, y}, std::pair{e()->Zpt, z}})
+            if (*c)
+                saisir(champ, QString::fromUtf8(c));
         TEdit *champs[] = {e()->RXT, e()->RYT, e()->Rzt, e()->Mxt, e()->Myt, e()->Mzt};
         for (int i = 0; i < 6; ++i)
             if (*comps[std::size_t(i)])
