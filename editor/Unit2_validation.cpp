@@ -123,6 +123,9 @@ void TForm2::BitBtn1Click()
         return;
     }
 
+    // The stored point's distance and angles are those of its coordinates.
+    point_->completer_polaire();
+
     // 3. The missing components are unknowns, stored with the value 0 (the
     // solver sums them); a norm or angle not given is stored as 0 too.
     resultante_->nommer_vides();

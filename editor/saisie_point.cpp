@@ -100,6 +100,13 @@ void SaisiePoint::completer_depuis_coordonnees()
     }
 }
 
+void SaisiePoint::completer_polaire()
+{
+    if (rempli(c_.x) && rempli(c_.y) && rempli(c_.z)
+        && !(rempli(c_.om) && rempli(c_.teta) && rempli(c_.phi)))
+        completer_depuis_coordonnees();
+}
+
 void SaisiePoint::coordonnee_exit(TEdit *champ, Extended &v, bool toujours_completer)
 {
     if (saisie_modifiee) {

@@ -53,6 +53,10 @@ public:
     // The convention teta / phi after the angle named ("teta" or "phi") was
     // entered; true when it was broken (the other angle is then discarded).
     bool verifier_convention(const QString &angle);
+    // Before the point is stored: with its three coordinates given, a
+    // distance or angle left empty (a refused angle, one discarded by the
+    // convention) is computed again from them, as leaving z does.
+    void completer_polaire();
 
     const Champs &champs() const { return c_; }
 
