@@ -5,6 +5,7 @@
 
 #include "study/affichage.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace outils_saisie;
@@ -15,6 +16,15 @@ const QString texte_incompatible =
     QStringLiteral("Valeurs incompatibles entre elles ; reprendre");
 
 bool est(const TEdit *e, const char *texte) { return tx(e) == QLatin1String(texte); }
+
+// teta's quadrant fixes the signs of the transverse components: a > 0 for
+// teta in (0, 180), c > 0 for teta in [0, 90) or (270, 360).
+bool a_contredit_teta(Extended a, Extended teta) { return (a > 0 && teta > 180) || (a < 0 && teta < 180); }
+bool c_contredit_teta(Extended c, Extended teta)
+{
+    const bool c_positif = teta < 90 || teta > 270;
+    return (c > 0 && !c_positif) || (c < 0 && c_positif);
+}
 
 } // namespace
 
@@ -389,17 +399,27 @@ void SaisieVecteur::phi_sortie_modifiee()
 // ---- completions without the norm ----
 
 // The moment's completions write again the angle they used, at the length of
-// the value shown last.
+// the value shown last, but never with fewer digits than the angle's own
+// integer part: a short value shown last would turn 135 into 1,4E+0002.
 void SaisieVecteur::rappeler_angle(TEdit *champ, const Extended &v)
 {
-    if (moment_)
-        ecrire(champ, texte_affichage(v));
+    if (!moment_)
+        return;
+    const int longueur_derniere = longueur_entiere;
+    preparer_affichage(v);
+    longueur_entiere = std::max(longueur_entiere, longueur_derniere);
+    ecrire(champ, texte_affichage(v));
 }
 
 void SaisieVecteur::calculer_a_par_teta()
 {
     const bool cos_nul = v_.teta == 90 || v_.teta == 270;
     const bool sin_nul = v_.teta == 0 || v_.teta == 180;
+    // No a fits a c whose sign teta contradicts.
+    if (!commence_par_lettre(2) && !cos_nul && c_contredit_teta(v_.c, v_.teta)) {
+        incompatible(c_.teta);
+        return;
+    }
     if (!commence_par_lettre(2) && !cos_nul) {
         v_.a = v_.c * std::tan(en_radians_saisie(v_.teta));
         afficher_champ(c_.a, v_.a);
@@ -419,6 +439,10 @@ void SaisieVecteur::calculer_c_par_teta()
 {
     const bool cos_nul = v_.teta == 90 || v_.teta == 270;
     const bool sin_nul = v_.teta == 0 || v_.teta == 180;
+    if (!commence_par_lettre(0) && !sin_nul && a_contredit_teta(v_.a, v_.teta)) {
+        incompatible(c_.teta);
+        return;
+    }
     if (!commence_par_lettre(0) && !sin_nul) {
         v_.c = v_.a / std::tan(en_radians_saisie(v_.teta));
         afficher_champ(c_.c, v_.c);

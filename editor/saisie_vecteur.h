@@ -52,7 +52,8 @@ public:
     void teta_exit();
     void phi_exit();
 
-    // Completions when the norm is not given.
+    // Completions when the norm is not given; a known component whose sign
+    // teta contradicts refuses teta (emptied, asked again).
     void calculer_a_par_teta();
     void calculer_c_par_teta();
     // False when the norm would come out negative (refused, phi emptied).

@@ -60,4 +60,98 @@ TEST_F(Entrees, UnAngleDuPointRefuseNEstPasEnregistre)
     }
 }
 
+
+
+// A component and teta without the norm give the other transverse component
+// (X = Z tan teta, Z = X / tan teta), unless teta's quadrant contradicts the
+// sign of the given one: X = 3 with teta 200 (which wants X < 0) is no
+// direction at all, and was shown with Z 8,24 while "Valider" stored teta
+// 20. Hand values: 3 / tan 20 = 8,2424; -3 / tan 200 = -8,2424;
+// -4 tan 135 = 4; 4 tan 315 = -4.
+struct CasTeta {
+    TEdit *TForm2::*donne;
+    TEdit *TForm2::*calcule;
+    const char *valeur, *teta;
+    const char *resultat;   // nullptr: refused
+};
+
+TEST_F(Entrees, UnTetaQuiContreditLeSigneDeLaComposanteEstRefuse)
+{
+    const CasTeta cas[] = {
+        {&TForm2::RXT, &TForm2::Rzt, "3", "20", "8,24"},
+        {&TForm2::RXT, &TForm2::Rzt, "-3", "200", "-8,24"},
+        {&TForm2::RXT, &TForm2::Rzt, "3", "200", nullptr},
+        {&TForm2::RXT, &TForm2::Rzt, "-3", "20", nullptr},
+        {&TForm2::Rzt, &TForm2::RXT, "-4", "135", "4"},
+        {&TForm2::Rzt, &TForm2::RXT, "4", "315", "-4"},
+        {&TForm2::Rzt, &TForm2::RXT, "4", "225", nullptr},
+        {&TForm2::Rzt, &TForm2::RXT, "-4", "45", nullptr},
+        {&TForm2::Mxt, &TForm2::Mzt, "3", "200", nullptr},
+        {&TForm2::Mzt, &TForm2::Mxt, "-4", "135", "4"},
+    };
+    for (const CasTeta &c : cas) {
+        TEdit *donne = f()->*c.donne, *calcule = f()->*c.calcule;
+        SCOPED_TRACE(donne->objectName().toStdString() + " " + c.valeur + ", teta " + c.teta);
+        const bool resultante = donne == f()->RXT || donne == f()->Rzt;
+        TEdit *teta = resultante ? f()->tetaRt : f()->tetamt;
+        identifier_A();
+        saisir(donne, QString::fromUtf8(c.valeur));
+        // The other component passed without typing: an unknown.
+        saisir(calcule, QString());
+        const QString inconnue = calcule->text();
+        ASSERT_TRUE(inconnue.endsWith(QLatin1Char('A'))) << inconnue.toStdString();
+        saisir(teta, QString::fromUtf8(c.teta));
+        if (c.resultat) {
+            EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+            EXPECT_EQ(tx(calcule), QString::fromUtf8(c.resultat));
+            EXPECT_EQ(tx(teta), QString::fromUtf8(c.teta));
+        } else {
+            EXPECT_EQ(textes(), QStringList({"Valeurs incompatibles entre elles ; reprendre"}));
+            EXPECT_EQ(tx(calcule), inconnue);
+            EXPECT_EQ(tx(teta), QString());
+            EXPECT_EQ(focus(), teta);
+        }
+        EXPECT_EQ(tx(donne), QString::fromUtf8(c.valeur));
+        scenario.repondre(dialogues::TReponse::abandonner);
+        echap();
+        scenario.vider();
+        ouvrir_nouvelle_action();
+    }
+}
+
+// The moment's completions without the norm write the angle they used again
+// at the length of the value shown just before; a short value shown last
+// must not cut the angle's own integer digits (135 came out as
+// "1,4E+0002", 45,5 as "46"). Hand values: L = -4 tan 135 = 4;
+// norm = 0,5 / cos 45,5 = 0,7134.
+TEST_F(Entrees, UnAngleDuMomentRecritGardeSesChiffres)
+{
+    struct Cas {
+        TEdit *TForm2::*donne;
+        const char *valeur;
+        TEdit *TForm2::*angle;
+        const char *texte_angle;
+        TEdit *TForm2::*calcule;
+        const char *resultat;
+    };
+    const Cas cas[] = {
+        {&TForm2::Mzt, "-4", &TForm2::tetamt, "135", &TForm2::Mxt, "4"},
+        {&TForm2::Myt, "0,5", &TForm2::phimt, "45,5", &TForm2::OMMt, "0,71"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.texte_angle);
+        identifier_A();
+        saisir(f()->*c.donne, QString::fromUtf8(c.valeur));
+        if (c.calcule == &TForm2::Mxt)
+            saisir(f()->Mxt, QString());   // L passed: an unknown
+        saisir(f()->*c.angle, QString::fromUtf8(c.texte_angle));
+        EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+        EXPECT_EQ(tx(f()->*c.calcule), QString::fromUtf8(c.resultat));
+        EXPECT_EQ(tx(f()->*c.angle), QString::fromUtf8(c.texte_angle));
+        scenario.repondre(dialogues::TReponse::abandonner);
+        echap();
+        scenario.vider();
+        ouvrir_nouvelle_action();
+    }
+}
 } // namespace
