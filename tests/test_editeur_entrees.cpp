@@ -17,6 +17,11 @@ struct Entrees : ValidationTest {
         return {tx(f()->Xpt), tx(f()->Ypt), tx(f()->Zpt), tx(f()->omt), tx(f()->tetat), tx(f()->phit)};
     }
     void identifier_A() { identifier("A", "A", "", "", ""); }
+    static QStringList composantes_stockees(int k)
+    {
+        const TTextesAction &t = textes_action[k];
+        return {t[grX], t[grY], t[grZ], t[grL], t[grM], t[grN]};
+    }
     static QStringList textes_point(int k)
     {
         const TTextesAction &t = textes_action[k];
@@ -154,4 +159,49 @@ TEST_F(Entrees, UnAngleDuMomentRecritGardeSesChiffres)
         ouvrir_nouvelle_action();
     }
 }
+// A whole action typed with Enter only, as a student moving field to field:
+// the point by its coordinates, the resultant by its norm and angles above
+// 180, the moment by L = 0 with N unknown. Hand values: (100, 50, -200):
+// OM = sqrt 52500 = 229,13, teta = 180 - atan(100 / 200) = 153,43, phi =
+// atan(sqrt 50000 / 50) = 77,4; norm 500, teta 240, phi 300: X = -500 sin 60
+// sin 60 = -375, Y = 500 cos 300 = 250, Z = -500 sin 60 cos 60 = -216,51.
+TEST_F(Entrees, UneActionEntreeALaToucheEntree)
+{
+    f()->focaliser(f()->localisation);
+    for (const char *t : {"B", "bati", "poutre", "B", "100", "50", "-200"}) {
+        simulation::taper(QString::fromUtf8(t));
+        entree();
+    }
+    EXPECT_EQ(focus(), f()->omt);
+    EXPECT_EQ(point(), QStringList({"100", "50", "-200", "229,13", "153,43", "77,4"}));
+    // omt, tetat, phit, then the three components passed: unknowns.
+    for (int i = 0; i < 6; ++i)
+        entree();
+    EXPECT_EQ(focus(), f()->OMRT);
+    for (const char *t : {"500", "240", "300"}) {
+        simulation::taper(QString::fromUtf8(t));
+        entree();
+    }
+    EXPECT_EQ(QStringList({tx(f()->RXT), tx(f()->RYT), tx(f()->Rzt), tx(f()->OMRT), tx(f()->tetaRt), tx(f()->phiRt)}),
+              QStringList({"-375", "250", "-216,51", "500", "240", "300"}));
+    EXPECT_EQ(focus(), f()->Mxt);
+    simulation::taper(QStringLiteral("0"));
+    entree();
+    entree();
+    entree();
+    EXPECT_EQ(QStringList({tx(f()->Mxt), tx(f()->Myt), tx(f()->Mzt), tx(f()->tetamt)}),
+              QStringList({"0", "MB", "NB", "0"}));
+    EXPECT_EQ(f()->Myt->couleur_police(), clRed);
+    EXPECT_EQ(f()->RXT->couleur_police(), clBlue);
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+    garder_photo(f()->grab().toImage(), QStringLiteral("editeur_entree_au_clavier.png"));
+    valider();
+    ASSERT_EQ(nb_actions, 1);
+    EXPECT_EQ(composantes_stockees(1), QStringList({"-375", "250", "-216,51", "0", "MB", "NB"}));
+    EXPECT_NEAR(double(valeurs_action[1][grZ]), -216.50635, 1e-5);
+    EXPECT_TRUE(inconnue_M[1] && inconnue_N[1] && !inconnue_L[1] && !inconnue_X[1]);
+    EXPECT_EQ(Form1->symboles_composantes[1]->hint(), QStringLiteral("-375/250/-216,51/0/MB/NBB"));
+    garder_photo(Form1->grab().toImage(), QStringLiteral("etude_apres_validation.png"));
+}
+
 } // namespace
