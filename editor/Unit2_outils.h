@@ -20,6 +20,22 @@ inline bool rempli(const TEdit *e) { return !e->text().isEmpty(); }
 inline void ecrire(TEdit *e, const QString &s) { e->setText(s); }
 inline void couleur_texte(TEdit *e, TColor c) { e->set_couleur_police(c); }
 
+// A field and its buffer value as they were, to be put back when what was
+// computed from a value the user then sees refused must not stay behind.
+struct ChampSauve {
+    TEdit *champ;
+    Extended &valeur;
+    QString texte;
+    Extended avant;
+    ChampSauve(TEdit *c, Extended &v) : champ(c), valeur(v), texte(c->text()), avant(v) {}
+    void retablir() const
+    {
+        if (champ->text() != texte)
+            champ->setText(texte);
+        valeur = avant;
+    }
+};
+
 enum class Icone { attention, information };
 
 inline void message_boite(const QString &texte, const QString &legende, Icone i)

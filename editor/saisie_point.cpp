@@ -187,6 +187,7 @@ void SaisiePoint::om_exit()
         ecrire(c_.om, QStringLiteral("0"));
     const bool phi_donne = rempli(c_.phi);
     const Extended phi_avant = saisie_phi;
+    const ChampSauve y_avant(c_.y, saisie_y);
     relire(c_.om, saisie_OM);
     if (rempli(c_.om) && rempli(c_.teta) && rempli(c_.phi)) {
         calculer_coordonnees_point();
@@ -208,14 +209,13 @@ void SaisiePoint::om_exit()
         saisie_phi = au_dela && p != 0 ? 360 - p : p;
         afficher_champ(c_.phi, saisie_phi);
     }
-    if (rempli(c_.om) && rempli(c_.phi) && rempli(c_.x) && !rempli(c_.teta)
-        && !completer_par_x()) {
-        incompatible(c_.om);
-        saisie_modifiee = false;
-        return;
-    }
-    if (rempli(c_.om) && rempli(c_.phi) && rempli(c_.z) && !rempli(c_.teta)
-        && !completer_par_z()) {
+    // The y computed from a refused distance goes with it.
+    if ((rempli(c_.om) && rempli(c_.phi) && rempli(c_.x) && !rempli(c_.teta)
+         && !completer_par_x())
+        || (rempli(c_.om) && rempli(c_.phi) && rempli(c_.z) && !rempli(c_.teta)
+            && !completer_par_z())) {
+        coordonnee_y_calculee = true;   // a write of the program: phi stays
+        y_avant.retablir();
         incompatible(c_.om);
         saisie_modifiee = false;
         return;
@@ -283,6 +283,7 @@ void SaisiePoint::phi_exit()
     if (!saisie_modifiee)
         return;
     angle_exit(false);
+    const ChampSauve om_avant(c_.om, saisie_OM);
     if (rempli(c_.y) && rempli(c_.phi) && !rempli(c_.om))
         calculer_OM();
     if (rempli(c_.om) && rempli(c_.teta) && rempli(c_.phi)) {
@@ -295,6 +296,8 @@ void SaisiePoint::phi_exit()
          && !completer_par_x())
         || (rempli(c_.om) && rempli(c_.phi) && rempli(c_.z) && !rempli(c_.teta)
             && !completer_par_z())) {
+        // So does the distance computed from the refused phi.
+        om_avant.retablir();
         incompatible(c_.phi);
         saisie_modifiee = false;
         return;

@@ -246,6 +246,8 @@ void SaisieVecteur::norme_sortie_modifiee()
         ecrire(c_.n, QStringLiteral("0"));
     const bool phi_donne = rempli(c_.phi);
     const Extended phi_avant = v_.phi;
+    const ChampSauve b_avant(c_.b, v_.b);
+    const bool garde_b_avant = g_.b_calculee;
     if (rempli(c_.n))
         relire(c_.n, v_.n);
     if (rempli(c_.n) && rempli(c_.teta) && rempli(c_.phi)) {
@@ -268,6 +270,9 @@ void SaisieVecteur::norme_sortie_modifiee()
         afficher_champ(c_.phi, v_.phi);
     }
     if (!completer_par(true) || !completer_par(false)) {
+        // The b computed from the refused norm goes with it.
+        b_avant.retablir();
+        g_.b_calculee = garde_b_avant;
         incompatible(c_.n);
         return;
     }
@@ -360,6 +365,7 @@ void SaisieVecteur::phi_sortie_modifiee()
     lire_angle(c_.phi, v_.phi);
     if (!angle_refuse(c_.phi))
         verifier_convention(QStringLiteral("phi"));
+    const ChampSauve n_avant(c_.n, v_.n);
     if (rempli(c_.b) && rempli(c_.phi) && !rempli(c_.n) && !calculer_norme_par_b())
         return;
     if (rempli(c_.n) && rempli(c_.teta) && rempli(c_.phi)) {
@@ -367,6 +373,8 @@ void SaisieVecteur::phi_sortie_modifiee()
         afficher_composantes({0, 1, 2});
     }
     if (!completer_par(true) || !completer_par(false)) {
+        // A norm computed from the refused phi goes with it.
+        n_avant.retablir();
         // A norm below a given component agrees with no phi: it goes too.
         if (norme_trop_petite())
             ecrire(c_.n, QString());

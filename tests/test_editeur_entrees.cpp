@@ -204,4 +204,45 @@ TEST_F(Entrees, UneActionEntreeALaToucheEntree)
     garder_photo(Form1->grab().toImage(), QStringLiteral("etude_apres_validation.png"));
 }
 
+// A norm (or distance) that no angle fits is refused, and so is a phi that
+// makes the norm computed from y too small for the other component: what
+// the refused value computed on the way goes with it. Y = 5 computed from the
+// refused norm 5 stayed, as a known value, beside X = 6 (5 sin 60 = 4,33 <
+// 6); the norm 5 / cos 60 = 10 stayed beside X = 9 (10 sin 60 = 8,66 < 9).
+struct CasRefus {
+    std::vector<std::pair<TEdit *TForm2::*, const char *>> saisies;   // the last is refused
+    std::vector<std::pair<TEdit *TForm2::*, const char *>> attendus;
+};
+
+TEST_F(Entrees, UneValeurRefuseeNeLaisseRienDeCeQuElleACalcule)
+{
+    const CasRefus cas[] = {
+        {{{&TForm2::RXT, "6"}, {&TForm2::phiRt, "60"}, {&TForm2::OMRT, "5"}},
+         {{&TForm2::RXT, "6"}, {&TForm2::RYT, "YA"}, {&TForm2::OMRT, ""}, {&TForm2::phiRt, "60"}}},
+        {{{&TForm2::RYT, "5"}, {&TForm2::RXT, "9"}, {&TForm2::phiRt, "60"}},
+         {{&TForm2::RXT, "9"}, {&TForm2::RYT, "5"}, {&TForm2::OMRT, ""}, {&TForm2::phiRt, ""}}},
+        {{{&TForm2::Xpt, "6"}, {&TForm2::phit, "60"}, {&TForm2::omt, "5"}},
+         {{&TForm2::Xpt, "6"}, {&TForm2::Ypt, ""}, {&TForm2::omt, ""}, {&TForm2::phit, "60"}}},
+        {{{&TForm2::Ypt, "5"}, {&TForm2::Xpt, "9"}, {&TForm2::phit, "60"}},
+         {{&TForm2::Xpt, "9"}, {&TForm2::Ypt, "5"}, {&TForm2::omt, ""}, {&TForm2::phit, ""}}},
+    };
+    for (const CasRefus &c : cas) {
+        TEdit *refuse = f()->*c.saisies.back().first;
+        SCOPED_TRACE(refuse->objectName().toStdString());
+        identifier_A();
+        for (const auto &[champ, texte] : c.saisies)
+            saisir(f()->*champ, QString::fromUtf8(texte));
+        EXPECT_EQ(textes(), QStringList({"Valeurs incompatibles entre elles ; reprendre"}));
+        EXPECT_EQ(focus(), refuse);
+        for (const auto &[champ, texte] : c.attendus)
+            EXPECT_EQ(tx(f()->*champ), QString::fromUtf8(texte)) << (f()->*champ)->objectName().toStdString();
+        if (refuse == f()->OMRT)
+            EXPECT_EQ(f()->RYT->couleur_police(), clRed);
+        scenario.repondre(dialogues::TReponse::abandonner);
+        echap();
+        scenario.vider();
+        ouvrir_nouvelle_action();
+    }
+}
+
 } // namespace
