@@ -236,8 +236,9 @@ TEST_F(Entrees, UneValeurRefuseeNeLaisseRienDeCeQuElleACalcule)
         EXPECT_EQ(focus(), refuse);
         for (const auto &[champ, texte] : c.attendus)
             EXPECT_EQ(tx(f()->*champ), QString::fromUtf8(texte)) << (f()->*champ)->objectName().toStdString();
-        if (refuse == f()->OMRT)
+        if (refuse == f()->OMRT) {
             EXPECT_EQ(f()->RYT->couleur_police(), clRed);
+        }
         scenario.repondre(dialogues::TReponse::abandonner);
         echap();
         scenario.vider();
