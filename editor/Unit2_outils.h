@@ -72,6 +72,19 @@ inline ChampFiltre etat_filtre(const TEdit *e)
     return c;
 }
 
+// A key's verdict applied to its field: refused, the key is dropped; taken,
+// the field is emptied first when the verdict says so.
+inline void appliquer_verdict(const ReponseFiltre &r, TEdit *champ, QChar &key)
+{
+    if (!r.acceptee) {
+        key = QChar();
+        return;
+    }
+    if (r.vider_avant)
+        ecrire(champ, QString());
+    key = r.caractere;
+}
+
 // Writes a text on a picture in the given colour, on the canvas's brush.
 inline void texte_image(TImage *img, int x, int y, const QString &s, TColor c)
 {

@@ -82,13 +82,7 @@ void TForm2::nombreKeyPress(TEdit *champ, QChar &key)
         d->signe ? GenreFiltre::nombre_signe : GenreFiltre::nombre_non_signe, d->limite, etat, key);
     if (r.trop_long && (key != touche_echap || isVisible()))
         message_simple(QStringLiteral("Pas plus de %1 chiffres").arg(d->limite));
-    if (!r.acceptee) {
-        key = QChar();
-        return;
-    }
-    if (r.vider_avant)
-        ecrire(champ, QString());
-    key = r.caractere;
+    appliquer_verdict(r, champ, key);
 }
 
 void TForm2::localisationKeyPress(QChar &key)

@@ -126,13 +126,7 @@ void TForm2::CTKeyPress(QChar &key)
     couleur_texte(CT, clBlue);
     const ReponseFiltre r =
         touche_engrenage(this, CT, 12, true, beta->isVisible() ? beta : commentaire, key);
-    if (!r.acceptee) {
-        key = QChar();
-        return;
-    }
-    if (r.vider_avant)
-        ecrire(CT, QString());
-    key = r.caractere;
+    appliquer_verdict(r, CT, key);
 }
 
 void TForm2::CTExit()

@@ -424,13 +424,7 @@ void TForm1::touche_nombre_point(TEdit *champ, QChar &key)
                                            r->limite, etat, key);
     if (v.trop_long)
         message_simple(QStringLiteral("Pas plus de %1 chiffres").arg(r->limite));
-    if (!v.acceptee) {
-        key = QChar();
-        return;
-    }
-    if (v.vider_avant)
-        champ->setText(QString());
-    key = v.caractere;
+    appliquer_verdict(v, champ, key);
 }
 
 void TForm1::echap_nombre_point(int &key)
