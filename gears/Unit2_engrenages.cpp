@@ -84,7 +84,7 @@ void TForm2::creer_engrenages()
         const Genre &g = genre(TTypeEngrenage(k));
         TImage *i = image(z, g.image_genre, cote_genre, cote_genre);
         i->move(gauches[k - 1], 552);
-        dessiner_genre(i->Canvas(), g.genre);
+        i->set_dessin([k = g.genre](TCanevas &c) { dessiner_genre(c, k); });
         i->set_bulle(QString::fromUtf8(g.bulle));
         i->set_montre_bulle(true);
         images_engrenage_[g.image_genre] = i;
@@ -97,19 +97,21 @@ void TForm2::creer_engrenages()
     panel6->set_biseau_exterieur(TBiseau::creux);
     panel6->set_bordure_simple(true);
 
+    // Each picture is drawn when it is first shown (or read): the panel holds
+    // 72 of them and shows three at a time.
     // Bottom to top: the centre pictures, the position pictures (which let
     // the panel show through where they draw nothing), the texts, the fields
     // and the markers.
     for (int k = 1; k <= nb_genres; ++k) {
         const Genre &g = genre(TTypeEngrenage(k));
         TImage *i = image(panel6, g.image_centre, cote_image, cote_image);
-        dessiner_centre(i->Canvas(), g.genre);
+        i->set_dessin([k = g.genre](TCanevas &c) { dessiner_centre(c, k); });
         i->set_transparent(true);
         images_engrenage_[g.image_centre] = i;
     }
     for (const Position &p : positions()) {
         TImage *i = image(panel6, p.image, cote_image, cote_image);
-        dessiner_position(i->Canvas(), p);
+        i->set_dessin([q = &p](TCanevas &c) { dessiner_position(c, *q); });
         i->set_transparent(true);
         images_engrenage_[p.image] = i;
     }
@@ -162,7 +164,7 @@ void TForm2::creer_engrenages()
     for (int n : bandeaux) {
         const int largeur = n == 73 ? 240 : 185;
         TImage *i = image(Panel11, n, largeur, hauteur_bandeau);
-        dessiner_bandeau(i->Canvas(), n, largeur);
+        i->set_dessin([n, largeur](TCanevas &c) { dessiner_bandeau(c, n, largeur); });
         images_engrenage_[n] = i;
     }
     Panel11->hide();

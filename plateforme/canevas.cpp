@@ -355,15 +355,38 @@ bool TImage::charger(const QString &chemin)
     return true;
 }
 
+void TImage::set_dessin(std::function<void(TCanevas &)> dessin)
+{
+    dessin_ = std::move(dessin);
+    if (dessin_ && isVisible())
+        dessiner_en_attente();
+}
+
+void TImage::dessiner_en_attente()
+{
+    if (!dessin_)
+        return;
+    // Taken out first: the drawing may read the picture.
+    const auto dessin = std::move(dessin_);
+    dessin_ = nullptr;
+    assurer_taille();
+    dessin(canevas_);
+}
+
 void TImage::set_image(const QImage &img)
 {
+    dessin_ = nullptr;
     image_ = img.convertToFormat(QImage::Format_RGB32);
     if (taille_auto_)
         resize(image_.size());
     update();
 }
 
-bool TImage::enregistrer(const QString &chemin) const { return image_.save(chemin); }
+bool TImage::enregistrer(const QString &chemin)
+{
+    dessiner_en_attente();
+    return image_.save(chemin);
+}
 
 void TImage::set_etirer(bool oui) { etirer_ = oui; update(); }
 void TImage::set_transparent(bool oui) { transparent_ = oui; update(); }
@@ -399,6 +422,7 @@ void TImage::assurer_taille()
 void TImage::paintEvent(QPaintEvent *e)
 {
     assurer_taille();
+    dessiner_en_attente();
     QPainter p(this);
     preparer(p);
     QImage montre = image_;
@@ -420,6 +444,8 @@ void TImage::paintEvent(QPaintEvent *e)
 
 bool TImage::event(QEvent *e)
 {
+    if (e->type() == QEvent::Show)
+        dessiner_en_attente();
     if (traiter_souris(this, e))
         return true;
     return QWidget::event(e);

@@ -92,18 +92,25 @@ public:
     TCanevas &Canvas()
     {
         assurer_taille();
+        dessiner_en_attente();
         return canevas_;
     }
     QImage &image()
     {
         assurer_taille();
+        dessiner_en_attente();
         return image_;
     }
+    // A drawing left for later: made when the picture is first shown, read or
+    // drawn on, whichever comes first, so that a picture that stays hidden
+    // costs neither time nor memory. A picture given since replaces it.
+    void set_dessin(std::function<void(TCanevas &)> dessin);
+    bool dessin_en_attente() const { return bool(dessin_); }
     // A picture of the window's data (file or Qt resource); the image takes
     // its size. Returns false when it cannot be read.
     bool charger(const QString &chemin);
     void set_image(const QImage &img);
-    bool enregistrer(const QString &chemin) const;
+    bool enregistrer(const QString &chemin);
     // Stretched to the widget, or shown at its own size.
     void set_etirer(bool oui);
     // The colour of the bottom-left pixel shows what is under it.
@@ -119,8 +126,10 @@ protected:
 private:
     // The drawing covers the widget; it grows with it and keeps what it holds.
     void assurer_taille();
+    void dessiner_en_attente();
     QImage image_;
     TCanevas canevas_;
+    std::function<void(TCanevas &)> dessin_;
     bool etirer_ = false;
     bool transparent_ = false;
     bool taille_auto_ = false;
