@@ -240,6 +240,9 @@ public:
     // Top of the matrix symbol of the last action (of the first when there is
     // none), under which the equations and the solver's lines hang.
     int haut_dernier_symbole() const;
+    // The drawing area under the symbols made white again, and its title
+    // hidden, for the solver's lines or the 3-D view.
+    void effacer_sous_symboles();
     // A point or a set of actions is being chosen: the symbols take no click.
     bool choix_en_cours() const;
     // Tests: every text drawn on Image1 by the statics goes here too.

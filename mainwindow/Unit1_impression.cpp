@@ -64,18 +64,8 @@ void TForm1::Visualiser1Click()
 {
     if (nb_actions >= 1) {
         if (!Panel10->isVisible()) {
-            const int T = symboles_composantes[std::clamp(int(nb_actions), 1, nb_actions_maxi)]->y();
-            // The drawing area under the symbols, in its own coordinates.
-            TCanevas &c = Image1->Canvas();
-            c.Pen.Color = clWhite;
-            c.Pen.Style = psSolid;
-            c.Brush.Color = clWhite;
-            c.Brush.Style = bsSolid;
-            c.Rectangle(0, T + 10, Image1->image().width(), Image1->image().height());
-            c.Pen.Color = clBlack;
-            c.Pen.Style = psSolid;
-            Label33->hide();
-            Panel10->setGeometry(10, T + 90, 600, 380);
+            effacer_sous_symboles();
+            Panel10->setGeometry(10, haut_dernier_symbole() + 90, 600, 380);
             Panel10->show();
             Panel10->raise();
             Label51->move(430, 360);
