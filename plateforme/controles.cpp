@@ -391,6 +391,7 @@ void TLabel::set_taille_auto(bool oui)
 
 void TLabel::ajuster()
 {
+    ajuste_ = true;
     if (!taille_auto_)
         return;
     const QFontMetrics fm(font());
@@ -409,9 +410,12 @@ void TLabel::set_couleur_police(TColor c)
 
 void TLabel::set_police(const TPolice &p)
 {
+    // A font that differs resizes the label through its FontChange event.
+    ajuste_ = false;
     setFont(qpolice(p));
     set_couleur_police(p.Color);
-    ajuster();
+    if (!ajuste_)
+        ajuster();
 }
 
 void TLabel::changeEvent(QEvent *e)

@@ -148,6 +148,7 @@ private:
     void ajuster();
     QString legende_;
     bool taille_auto_ = true;
+    bool ajuste_ = false;
 };
 
 // Push button (also the bitmap button): a click takes the focus first (the
