@@ -278,10 +278,10 @@ void TForm1::construire_accueil()
         im->set_transparent(true);
         return im;
     };
-    Image6 = image(QStringLiteral("Image6"), image_poutre(), 0, 450);
-    Image7 = image(QStringLiteral("Image7"), image_solide_isole(), 600, 300);
-    Image8 = image(QStringLiteral("Image8"), image_torseur(), 300, 200);
-    Image9 = image(QStringLiteral("Image9"), image_liaison(), 720, 50);
+    Image6 = image(QStringLiteral("Image6"), image_accueil(ImageAccueil::poutre), 0, 450);
+    Image7 = image(QStringLiteral("Image7"), image_accueil(ImageAccueil::solide_isole), 600, 300);
+    Image8 = image(QStringLiteral("Image8"), image_accueil(ImageAccueil::torseur), 300, 200);
+    Image9 = image(QStringLiteral("Image9"), image_accueil(ImageAccueil::liaison), 720, 50);
     Image4 = image(QStringLiteral("Image4"), sur_fond(image_dossier(), clSilver), 365, 135);
 
     Label55 = etiquette(zone, QStringLiteral("Label55"), QStringLiteral("Souhaitez vous :"), 290, 40,
