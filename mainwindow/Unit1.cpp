@@ -342,6 +342,14 @@ void TForm1::construire_apropos()
 {
     Panel16 = creer<TPanel>(ScrollBox1->contenu(), QStringLiteral("Panel16"));
     Panel16->setGeometry(400, 210, 278, 179);
+    Panel16->OnClick = [this] { Panel16Click(); };
+    Panel16->hide();
+}
+
+void TForm1::remplir_apropos()
+{
+    if (Image5)
+        return;
     Image5 = creer<TImage>(Panel16, QStringLiteral("Image5"));
     Image5->setGeometry(12, 12, 33, 33);
     Image5->set_etirer(true);
@@ -357,10 +365,8 @@ void TForm1::construire_apropos()
     Label38 = etiquette(Panel16, QStringLiteral("Label38"), QStringLiteral("Reconstruit pour Linux avec Qt 6."), 12, 122);
     Label39 = etiquette(Panel16, QStringLiteral("Label39"),
                         QStringLiteral("Libre d'usage et de copie pour l'enseignement."), 12, 146);
-    Panel16->OnClick = [this] { Panel16Click(); };
     // A click on its texts closes it too.
     Image5->OnClick = [this] { Panel16Click(); };
     for (TLabel *l : {Label34, Label35, Label36, Label37, Label38, Label39})
         l->OnClick = [this] { Panel16Click(); };
-    Panel16->hide();
 }

@@ -62,6 +62,7 @@ private:
 
 void TForm1::Visualiser1Click()
 {
+    remplir_vue();
     if (nb_actions >= 1) {
         if (!Panel10->isVisible()) {
             effacer_sous_symboles();
@@ -85,6 +86,7 @@ void TForm1::Image2Click()
 
 void TForm1::Imprimer1Click()
 {
+    remplir_impression();
     // 1. The view with everything.
     mode_visu = visuEnsemble;
     Visualiser1Click();
