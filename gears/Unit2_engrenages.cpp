@@ -58,7 +58,7 @@ void redessiner_coniques_helicoidaux(TForm2 *f)
         a = {angle_beta, angle_delta};
     for (const Position &p : positions())
         if (conique_helicoidal(p.genre))
-            if (TImage *i = f->image_engrenage(p.image); !i->isHidden())
+            if (TImage *i = f->image_engrenage(p.image); i && !i->isHidden())
                 dessiner_position(i->Canvas(), p, a);
 }
 
@@ -97,24 +97,8 @@ void TForm2::creer_engrenages()
     panel6->set_biseau_exterieur(TBiseau::creux);
     panel6->set_bordure_simple(true);
 
-    // Each picture is drawn when it is first shown (or read): the panel holds
-    // 72 of them and shows three at a time.
-    // Bottom to top: the centre pictures, the position pictures (which let
-    // the panel show through where they draw nothing), the texts, the fields
-    // and the markers.
-    for (int k = 1; k <= nb_genres; ++k) {
-        const Genre &g = genre(TTypeEngrenage(k));
-        TImage *i = image(panel6, g.image_centre, cote_image, cote_image);
-        i->set_dessin([k = g.genre](TCanevas &c) { dessiner_centre(c, k); });
-        i->set_transparent(true);
-        images_engrenage_[g.image_centre] = i;
-    }
-    for (const Position &p : positions()) {
-        TImage *i = image(panel6, p.image, cote_image, cote_image);
-        i->set_dessin([q = &p](TCanevas &c) { dessiner_position(c, *q); });
-        i->set_transparent(true);
-        images_engrenage_[p.image] = i;
-    }
+    // Bottom to top: the centre and position pictures (creer_images_engrenages,
+    // at the first choice of a kind), the texts, the fields and the markers.
     Label53 = etiquette_engrenage(panel6, QStringLiteral("Label53"), QString(), clBlack);
     Label53->set_taille_auto(false);
     Label53->setWordWrap(true);
@@ -170,6 +154,35 @@ void TForm2::creer_engrenages()
     Panel11->hide();
 }
 
+void TForm2::creer_images_engrenages()
+{
+    if (image_engrenage(genre(engDroit).image_centre))
+        return;
+    // The 72 pictures the panel shows three at a time, each drawn when first
+    // shown (or read). Bottom to top: the centre pictures, then the position
+    // pictures, which let the panel show through where they draw nothing;
+    // all under the panel's texts, fields and markers.
+    std::vector<TImage *> images;
+    for (int k = 1; k <= nb_genres; ++k) {
+        const Genre &g = genre(TTypeEngrenage(k));
+        TImage *i = image(panel6, g.image_centre, cote_image, cote_image);
+        i->set_dessin([k = g.genre](TCanevas &c) { dessiner_centre(c, k); });
+        i->set_transparent(true);
+        images_engrenage_[g.image_centre] = i;
+        images.push_back(i);
+    }
+    for (const Position &p : positions()) {
+        TImage *i = image(panel6, p.image, cote_image, cote_image);
+        i->set_dessin([q = &p](TCanevas &c) { dessiner_position(c, *q); });
+        i->set_transparent(true);
+        images_engrenage_[p.image] = i;
+        images.push_back(i);
+    }
+    for (auto i = images.rbegin(); i != images.rend(); ++i)
+        (*i)->lower();
+    brancher_positions();
+}
+
 void TForm2::brancher_engrenages()
 {
     void (TForm2::*const genres_clic[nb_genres])() = {
@@ -190,7 +203,6 @@ void TForm2::brancher_engrenages()
     delta->OnExit = [this] { deltaExit(); };
     for (TEdit *e : {beta, delta})
         e->OnChange = [this] { redessiner_coniques_helicoidaux(this); };
-    brancher_positions();
     for (int n : bandeaux)
         image_engrenage(n)->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) {
             Image67MouseMove(x, y);
@@ -224,6 +236,7 @@ void TForm2::choisir_engrenage(TTypeEngrenage g)
 
 void TForm2::preparer_engrenage()
 {
+    creer_images_engrenages();
     const bool etroit = conique_helicoidal(type_engrenage);
     Panel5->hide();
     Label58->show();
@@ -299,6 +312,7 @@ void TForm2::preparer_engrenage()
 
 void TForm2::masquer_positions()
 {
+    creer_images_engrenages();
     for (const Position &p : positions())
         image_engrenage(p.image)->hide();
     Label58->hide();
@@ -319,6 +333,7 @@ void TForm2::survoler_repere(int repere)
 {
     if (type_engrenage == engAucun)
         return;
+    creer_images_engrenages();
     const Paire pp = paire(type_engrenage, repere);
     TImage *p = image_engrenage(pp.premiere->image), *q = image_engrenage(pp.seconde->image);
     if (p->isVisible())

@@ -157,6 +157,11 @@ void TForm1::construire_menus()
     Rubriquedaide1->set_bulle(QStringLiteral("Touche F1 activée"));
     Aide1->ajouter_separateur();
     Aproposde1 = Aide1->ajouter_commande(QStringLiteral("Aproposde1"), QStringLiteral("A propos de"));
+    // Made disabled, as the welcome screen of the first show leaves them: a
+    // change on the menu bar once it is shown lays the whole bar out again.
+    for (TElementMenu *m : {Fichier1, Ajouter1, NouvelleEtude1, Changer1, Rsolution1, Regrouper1, Modifieruneaction1,
+                            PFS, Visualiser1, Imprimer1})
+        m->set_enabled(false);
 
     // A command that starts another task first ends a rescaling that waits,
     // as the units panel's "Valider" does: the study it works on is then in

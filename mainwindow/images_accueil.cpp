@@ -11,15 +11,19 @@ namespace {
 QImage deplier(const quint32 *runs, std::size_t n, int largeur, int hauteur)
 {
     QImage im(largeur, hauteur, QImage::Format_RGB32);
+    // The first run's colour is the background (the welcome screen's
+    // silver): filled at once, its runs are then skipped.
+    const QRgb fond = 0xFF000000u | (runs[0] & 0xFFFFFFu);
+    im.fill(fond);
     // Rows are contiguous: no padding for 32-bit pixels.
     QRgb *p = reinterpret_cast<QRgb *>(im.bits());
     QRgb *const fin = p + qsizetype(largeur) * hauteur;
     for (std::size_t k = 0; k < n && p < fin; ++k) {
-        const int compte = int(runs[k] >> 24);
+        const int compte = int(std::min<qsizetype>(runs[k] >> 24, fin - p));
         const QRgb couleur = 0xFF000000u | (runs[k] & 0xFFFFFFu);
-        const int c = int(std::min<qsizetype>(compte, fin - p));
-        std::fill_n(p, c, couleur);
-        p += c;
+        if (couleur != fond)
+            std::fill_n(p, compte, couleur);
+        p += compte;
     }
     return im;
 }
