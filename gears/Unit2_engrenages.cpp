@@ -96,9 +96,11 @@ void TForm2::creer_engrenages()
     panel6->set_biseau_interieur(TBiseau::releve);
     panel6->set_biseau_exterieur(TBiseau::creux);
     panel6->set_bordure_simple(true);
+    // Hidden before its texts are made: they are measured when it first shows.
+    panel6->hide();
 
     // Bottom to top: the centre and position pictures (creer_images_engrenages,
-    // at the first choice of a kind), the texts, the fields and the markers.
+    // when the editor is first prepared), the texts, the fields and the markers.
     Label53 = etiquette_engrenage(panel6, QStringLiteral("Label53"), QString(), clBlack);
     Label53->set_taille_auto(false);
     Label53->setWordWrap(true);
@@ -139,7 +141,6 @@ void TForm2::creer_engrenages()
         r->set_couleur_police(clBlue);
         *reperes[m] = r;
     }
-    panel6->hide();
 
     Panel11 = creer<TPanel>(z, QStringLiteral("Panel11"));
     Panel11->setGeometry(817, 194, 185, hauteur_panneau);

@@ -219,13 +219,11 @@ void TForm1::construire_zone_dessin()
     };
     Image1->OnClick = [this] { Image1Click(); };
 
-    Label2 = etiquette(zone, QStringLiteral("Label2"), QString(), 20, 8, police(10, clGreen, fsUnderline));
-    Label32 = etiquette(zone, QStringLiteral("Label32"),
-                        QStringLiteral("La modélisation par l'outil \" kinovar \" est la suivante :"), 20, 100,
-                        police(10, clGreen, fsUnderline));
-    Label33 = etiquette(zone, QStringLiteral("Label33"), QString(), 20, 200, police(10, clGreen, fsUnderline));
-    for (TLabel *l : {Label2, Label32, Label33})
-        l->hide();
+    Label2 = etiquette_cachee(zone, QStringLiteral("Label2"), QString(), 20, 8, police(10, clGreen, fsUnderline));
+    Label32 = etiquette_cachee(zone, QStringLiteral("Label32"),
+                               QStringLiteral("La modélisation par l'outil \" kinovar \" est la suivante :"), 20,
+                               100, police(10, clGreen, fsUnderline));
+    Label33 = etiquette_cachee(zone, QStringLiteral("Label33"), QString(), 20, 200, police(10, clGreen, fsUnderline));
 
     // The symbols, above the drawing area.
     for (int k = 1; k <= 12; ++k) {

@@ -48,8 +48,11 @@ void champs_point(QWidget *p, const QString &suffixe, std::array<TEdit **, 6> ch
 void TForm1::construire_panneaux_point()
 {
     QWidget *zone = ScrollBox1->contenu();
+    // Each panel is hidden before its texts are made: they are measured when
+    // it first shows.
     Panel3 = creer<TPanel>(zone, QStringLiteral("Panel3"));
     Panel3->setGeometry(20, 194, 165, 200);
+    Panel3->hide();
     champs_point(Panel3, QStringLiteral("pt"), {&xpt, &ypt, &zpt, &ompt, &tetapt, &phipt},
                  {QStringLiteral("Label17"), QStringLiteral("Label18"), QStringLiteral("Label8"),
                   QStringLiteral("Label19"), QStringLiteral("Label10"), QString()},
@@ -64,10 +67,10 @@ void TForm1::construire_panneaux_point()
         e->set_lecture_seule(true);
         e->setFocusPolicy(Qt::ClickFocus);
     }
-    Panel3->hide();
 
     Panel4 = creer<TPanel>(zone, QStringLiteral("Panel4"));
     Panel4->setGeometry(450, 194, 165, 200);
+    Panel4->hide();
     champs_point(Panel4, QStringLiteral("pc"), {&xpc, &ypc, &zpc, &ompc, &tetapc, &phipc},
                  {QStringLiteral("Label23"), QStringLiteral("Label24"), QStringLiteral("Label22"),
                   QStringLiteral("Label26"), QStringLiteral("Label27"), QString()},
@@ -87,18 +90,16 @@ void TForm1::construire_panneaux_point()
         e->set_contexte_aide(9);
     for (TEdit *e : {tetapc, phipc})
         e->set_contexte_aide(11);
-    Panel4->hide();
 
-    nouveau_point1 = etiquette(zone, QStringLiteral("nouveau_point1"), QStringLiteral("Nouveau point ?"), 225, 415,
-                               police(10, clGreen, fsUnderline));
+    nouveau_point1 = etiquette_cachee(zone, QStringLiteral("nouveau_point1"), QStringLiteral("Nouveau point ?"), 225,
+                                      415, police(10, clGreen, fsUnderline));
     nouveau_point2 = champ(zone, QStringLiteral("nouveau_point2"), 340, 415, 30, 12);
     nouveau_point2->set_casse(TCasse::majuscules);
     nouveau_point2->set_police(police(10, clBlack, 0, QStringLiteral("Arial")));
-    Label44 = etiquette(zone, QStringLiteral("Label44"), QStringLiteral("?"), 0, 0);
-    Label12 = etiquette(zone, QStringLiteral("Label12"), QStringLiteral("Changement de point de réduction"), 195, 360,
-                        police(10, clRed, fsBold));
-    for (QWidget *w : std::initializer_list<QWidget *>{nouveau_point1, nouveau_point2, Label44, Label12})
-        w->hide();
+    nouveau_point2->hide();
+    Label44 = etiquette_cachee(zone, QStringLiteral("Label44"), QStringLiteral("?"), 0, 0);
+    Label12 = etiquette_cachee(zone, QStringLiteral("Label12"), QStringLiteral("Changement de point de réduction"), 195,
+                               360, police(10, clRed, fsBold));
 
     // The title Label12 stands 15 pixels under the panel's top and 7 right of
     // its left edge, and is drawn over it: the buttons sit side by side under
@@ -116,6 +117,7 @@ void TForm1::construire_panneaux_point()
     // The file name panel.
     panel2 = creer<TPanel>(zone, QStringLiteral("panel2"));
     panel2->setGeometry(200, 60, 283, 117);
+    panel2->hide();
     Label1 = etiquette(panel2, QStringLiteral("Label1"), QStringLiteral("Préciser un nom de fichier sans extension :"),
                        12, 12, police(8, clNavy));
     nomdufichier = champ(panel2, QStringLiteral("nomdufichier"), 12, 40, 258, 40);
@@ -128,7 +130,6 @@ void TForm1::construire_panneaux_point()
     Button1 = creer<TBouton>(panel2, QStringLiteral("Button1"), QStringLiteral("Valider"));
     Button1->setGeometry(100, 78, 80, 25);
     Button1->OnClick = [this] { Button1Click(); };
-    panel2->hide();
 }
 
 void TForm1::construire_choix_point()
@@ -137,6 +138,7 @@ void TForm1::construire_choix_point()
     Panel9 = creer<TPanel>(zone, QStringLiteral("Panel9"));
     Panel9->setGeometry(400, 5, 200, 150);
     Panel9->set_couleur(clSilver);
+    Panel9->hide();
     Label47 = etiquette(Panel9, QStringLiteral("Label47"), QStringLiteral("En quel point ?"), 15, 10,
                         police(8, clGreen, fsBold | fsUnderline));
     BitBtn2 = creer<TBouton>(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Valider"));
@@ -156,7 +158,6 @@ void TForm1::construire_choix_point()
         Box[i]->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
         Box[i]->hide();
     }
-    Panel9->hide();
     BitBtn3 = creer<TBouton>(zone, QStringLiteral("BitBtn3"), QStringLiteral("Valider"));
     BitBtn3->setGeometry(170, 300, 75, 25);
     BitBtn3->set_glyphe(QPixmap::fromImage(glyphe_valider()));

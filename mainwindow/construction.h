@@ -39,4 +39,17 @@ inline TLabel *etiquette(QWidget *parent, const QString &nom, const QString &leg
     return l;
 }
 
+// A label hidden from the start: it is measured, its font loaded, when it
+// first shows.
+inline TLabel *etiquette_cachee(QWidget *parent, const QString &nom, const QString &legende, int x, int y,
+                                const TPolice &p = TPolice())
+{
+    TLabel *l = creer<TLabel>(parent, nom);
+    l->hide();
+    l->set_police(p);
+    l->set_legende(legende);
+    l->move(x, y);
+    return l;
+}
+
 } // namespace construction

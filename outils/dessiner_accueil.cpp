@@ -3,6 +3,7 @@
 // mainwindow/images_accueil.cpp unpacks at start (drawing them there would
 // load a dozen fonts before the first window shows).
 #include "mainwindow/images.h"
+#include "plateforme/polices.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -16,6 +17,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The program's application font, from which the pictures' fonts take
+    // what they leave unset (no antialiasing, full hinting, no kerning).
+    QGuiApplication::setFont(qpolice(QStringLiteral("MS Sans Serif"), 8));
     if (argc != 2) {
         std::fprintf(stderr, "usage: dessiner_accueil HEADER\n");
         return 2;

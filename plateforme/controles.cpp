@@ -394,6 +394,12 @@ void TLabel::ajuster()
     ajuste_ = true;
     if (!taille_auto_)
         return;
+    // A label that would stay hidden were its window shown (it or a panel
+    // round it is hidden) is measured when it shows: until then neither its
+    // font nor its caption's glyphs need loading.
+    a_mesurer_ = !isVisibleTo(window());
+    if (a_mesurer_)
+        return;
     const QFontMetrics fm(font());
     resize(qMax(1, fm.horizontalAdvance(text())), fm.height());
 }
@@ -427,6 +433,8 @@ void TLabel::changeEvent(QEvent *e)
 
 bool TLabel::event(QEvent *e)
 {
+    if (e->type() == QEvent::Show && a_mesurer_)
+        ajuster();
     if (traiter_souris(this, e))
         return true;
     return QLabel::event(e);
