@@ -179,8 +179,12 @@ void TForm2::creer_images_engrenages()
         images_engrenage_[p.image] = i;
         images.push_back(i);
     }
-    for (auto i = images.rbegin(); i != images.rend(); ++i)
+    // Hidden as every set-up of the panel hides them (it shows the panel
+    // first): a picture is drawn only when a kind or a marker shows it.
+    for (auto i = images.rbegin(); i != images.rend(); ++i) {
+        (*i)->hide();
         (*i)->lower();
+    }
     brancher_positions();
 }
 

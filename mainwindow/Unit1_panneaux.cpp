@@ -304,6 +304,9 @@ void TForm1::remplir_impression()
 {
     if (Label40)
         return;
+    // The printer too is made while the student fills the panel, rather than
+    // under "Lancer l'impression".
+    imprimante::Printer();
     auto e = [&](const QString &nom, const QString &l, int x, int y, TColor c, int taille = 8, int style = 0,
                  const QString &fonte = QStringLiteral("MS Sans Serif")) {
         return etiquette(Panel6, nom, l, x, y, police(taille, c, style, fonte));

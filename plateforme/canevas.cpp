@@ -246,42 +246,57 @@ void TCanevas::FloodFill(int x, int y, TColor c, TStyleRemplissage style, const 
         return;
     const QRgb repere = rgb_de(c) & 0xFFFFFF;
     const QRgb remplissage = rgb_de(Brush.Color);
-    auto lire = [&](int px, int py) {
-        return reinterpret_cast<const QRgb *>(image_->constScanLine(py))[px] & 0xFFFFFF;
-    };
-    auto dedans = [&](int px, int py) {
-        const bool egal = lire(px, py) == repere;
+    uchar *const bits = image_->bits();
+    const qsizetype pas = image_->bytesPerLine();
+    auto ligne = [&](int py) { return reinterpret_cast<QRgb *>(bits + py * pas); };
+    auto dedans = [&](const QRgb *l, int px) {
+        const bool egal = (l[px] & 0xFFFFFF) == repere;
         return style == fsBorder ? !egal : egal;
     };
-    if (!dedans(x, y))
+    if (!dedans(ligne(y), x))
         return;
     const int l = zone.left(), t = zone.top(), w = zone.width(), h = zone.height();
-    std::vector<unsigned char> vu(size_t(w) * size_t(h), 0);
-    auto deja = [&](int px, int py) -> unsigned char & { return vu[size_t(py - t) * size_t(w) + size_t(px - l)]; };
+    // The pixels already taken, one bit each, a row made when first reached:
+    // a fill covers a few rows of a large picture.
+    std::vector<std::vector<quint64>> vus(static_cast<size_t>(h));
+    auto vus_de = [&](int py) -> std::vector<quint64> & {
+        std::vector<quint64> &v = vus[size_t(py - t)];
+        if (v.empty())
+            v.assign(size_t(w + 63) / 64, 0);
+        return v;
+    };
+    auto deja = [&](const std::vector<quint64> &v, int px) {
+        const int k = px - l;
+        return (v[size_t(k / 64)] >> (k % 64)) & 1u;
+    };
     std::vector<QPoint> pile{QPoint(x, y)};
     while (!pile.empty()) {
         const QPoint s = pile.back();
         pile.pop_back();
-        int py = s.y();
-        if (deja(s.x(), py) || !dedans(s.x(), py))
+        const int py = s.y();
+        std::vector<quint64> &v = vus_de(py);
+        QRgb *lp = ligne(py);
+        if (deja(v, s.x()) || !dedans(lp, s.x()))
             continue;
         int g = s.x(), d = s.x();
-        while (g - 1 >= l && !deja(g - 1, py) && dedans(g - 1, py))
+        while (g - 1 >= l && !deja(v, g - 1) && dedans(lp, g - 1))
             --g;
-        while (d + 1 < l + w && !deja(d + 1, py) && dedans(d + 1, py))
+        while (d + 1 < l + w && !deja(v, d + 1) && dedans(lp, d + 1))
             ++d;
-        QRgb *ligne = reinterpret_cast<QRgb *>(image_->scanLine(py));
         for (int px = g; px <= d; ++px) {
-            deja(px, py) = 1;
-            ligne[px] = remplissage;
+            const int k = px - l;
+            v[size_t(k / 64)] |= quint64(1) << (k % 64);
+            lp[px] = remplissage;
         }
         // The runs of the lines above and below.
         for (int ny : {py - 1, py + 1}) {
             if (ny < t || ny >= t + h)
                 continue;
+            const std::vector<quint64> &vn = vus_de(ny);
+            const QRgb *ln = ligne(ny);
             bool dans_suite = false;
             for (int px = g; px <= d; ++px) {
-                const bool ok = !deja(px, ny) && dedans(px, ny);
+                const bool ok = !deja(vn, px) && dedans(ln, px);
                 if (ok && !dans_suite)
                     pile.emplace_back(px, ny);
                 dans_suite = ok;
