@@ -285,6 +285,50 @@ TEST(Image, GardeSonDessinEnGrandissant)
     EXPECT_EQ(i->image().format(), QImage::Format_RGB32);
 }
 
+// A drawing left for later is made once, at the first show or read, and a
+// picture given since replaces it.
+TEST(Image, DessinFaitALaPremiereMontree)
+{
+    QWidget fenetre;
+    fenetre.resize(200, 100);
+    auto *i = new TImage(&fenetre);
+    i->resize(50, 40);
+    i->hide();
+    int dessins = 0;
+    i->set_dessin([&](TCanevas &c) {
+        ++dessins;
+        c.Pen.Color = clRed;
+        c.MoveTo(0, 0);
+        c.LineTo(10, 0);
+    });
+    fenetre.show();
+    EXPECT_EQ(dessins, 0);
+    EXPECT_TRUE(i->dessin_en_attente());
+    i->show();
+    EXPECT_EQ(dessins, 1);
+    EXPECT_FALSE(i->dessin_en_attente());
+    EXPECT_EQ(i->Canvas().Pixel(5, 0), clRed);
+    i->hide();
+    i->show();
+    EXPECT_EQ(dessins, 1);
+
+    auto *j = new TImage(&fenetre);
+    j->resize(50, 40);
+    j->hide();
+    j->set_dessin([&](TCanevas &) { ++dessins; });
+    EXPECT_EQ(j->Canvas().Pixel(5, 0), clWhite);
+    EXPECT_EQ(dessins, 2);
+    auto *k = new TImage(&fenetre);
+    k->hide();
+    k->set_dessin([&](TCanevas &) { ++dessins; });
+    QImage rouge(20, 20, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    k->set_image(rouge);
+    k->show();
+    EXPECT_EQ(dessins, 2);
+    EXPECT_EQ(k->Canvas().Pixel(5, 5), clRed);
+}
+
 TEST(ControleGraphique, PeintSurUneCoucheTransparente)
 {
     QWidget parent;
