@@ -6,8 +6,8 @@
 #include <QImage>
 
 // The four welcome pictures. The build draws them once (outils/dessiner_accueil)
-// and keeps their pixels: the start unpacks them, the same pixels, instead of
-// drawing them with a dozen fonts before the first window shows.
+// and the program carries their pixels: the start neither draws them, with a
+// dozen fonts, before the first window shows, nor copies them.
 enum class ImageAccueil {
     poutre,         // Image6, 261 x 175: a beam on two supports with its loads
     solide_isole,   // Image7, 641 x 400: an isolated body and the actions on it

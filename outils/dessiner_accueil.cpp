@@ -1,7 +1,9 @@
 // Run by the build: draws the four welcome pictures with the main window's own
-// drawing code and writes them, as runs of pixels, into the header that
-// mainwindow/images_accueil.cpp unpacks at start (drawing them there would
-// load a dozen fonts before the first window shows).
+// drawing code and writes their pixels, as the program's pictures hold them
+// (32-bit RGB, rows one after the other), into a file that the program carries
+// in its read-only data, with a header of their sizes and places in it.
+// Drawing them at start would load a dozen fonts before the first window
+// shows; unpacked pixels would be copied into memory that mostly stays unread.
 #include "mainwindow/images.h"
 #include "plateforme/polices.h"
 
@@ -20,52 +22,30 @@ int main(int argc, char **argv)
     // The program's application font, from which the pictures' fonts take
     // what they leave unset (no antialiasing, full hinting, no kerning).
     QGuiApplication::setFont(qpolice(QStringLiteral("MS Sans Serif"), 8));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dessiner_accueil HEADER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: dessiner_accueil HEADER PIXELS\n");
         return 2;
     }
-    const struct {
-        const char *nom;
-        QImage image;
-    } images[] = {{"poutre", dessiner_image_accueil(ImageAccueil::poutre)},
-                  {"solide_isole", dessiner_image_accueil(ImageAccueil::solide_isole)},
-                  {"torseur", dessiner_image_accueil(ImageAccueil::torseur)},
-                  {"liaison", dessiner_image_accueil(ImageAccueil::liaison)}};
+    const ImageAccueil images[] = {ImageAccueil::poutre, ImageAccueil::solide_isole, ImageAccueil::torseur,
+                                   ImageAccueil::liaison};
+    QByteArray pixels;
     QString texte;
     QTextStream s(&texte);
     s << "// Made by the build (outils/dessiner_accueil.cpp): do not edit.\n"
-         "// Each word is a run: its count in the top byte, its colour (RGB) below.\n";
-    for (const auto &[nom, image] : images) {
-        const QImage i = image.convertToFormat(QImage::Format_RGB32);
-        s << "static const quint32 runs_" << nom << "[] = {";
-        int n = 0;
-        QRgb couleur = 0;
-        int compte = 0;
-        auto ecrire = [&] {
-            s << (n++ % 8 ? " " : "\n    ") << "0x" << Qt::hex
-              << ((quint32(compte) << 24) | (couleur & 0xFFFFFFu)) << Qt::dec << "u,";
-        };
+         "// Each picture: its width, its height and the byte of its first pixel.\n"
+         "static constexpr struct { int largeur, hauteur; qsizetype debut; } places_accueil[] = {\n";
+    for (ImageAccueil quelle : images) {
+        const QImage i = dessiner_image_accueil(quelle).convertToFormat(QImage::Format_RGB32);
+        s << "    {" << i.width() << ", " << i.height() << ", " << pixels.size() << "},\n";
         for (int y = 0; y < i.height(); ++y)
-            for (int x = 0; x < i.width(); ++x) {
-                const QRgb c = i.pixel(x, y) & 0xFFFFFFu;
-                if (compte && c == couleur && compte < 255) {
-                    ++compte;
-                    continue;
-                }
-                if (compte)
-                    ecrire();
-                couleur = c;
-                compte = 1;
-            }
-        ecrire();
-        s << "\n};\n";
-        s << "static constexpr int largeur_" << nom << " = " << i.width() << ", hauteur_" << nom << " = "
-          << i.height() << ";\n";
+            pixels.append(reinterpret_cast<const char *>(i.constScanLine(y)), qsizetype(i.width()) * 4);
     }
+    s << "};\n";
     s.flush();
-    QFile f(QString::fromLocal8Bit(argv[1]));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(texte.toUtf8()) < 0) {
-        std::fprintf(stderr, "dessiner_accueil: cannot write %s\n", argv[1]);
+    QFile h(QString::fromLocal8Bit(argv[1])), p(QString::fromLocal8Bit(argv[2]));
+    if (!h.open(QIODevice::WriteOnly | QIODevice::Truncate) || h.write(texte.toUtf8()) < 0
+        || !p.open(QIODevice::WriteOnly | QIODevice::Truncate) || p.write(pixels) != pixels.size()) {
+        std::fprintf(stderr, "dessiner_accueil: cannot write %s or %s\n", argv[1], argv[2]);
         return 1;
     }
     return 0;
