@@ -2,9 +2,6 @@
 // its name, caption, position and colour, and the handlers they call.
 #include "Unit2.h"
 #include "Unit2_filtres.h"
-#include "Unit2_outils.h"
-
-using namespace outils_saisie;
 
 TForm2 *Form2 = nullptr;
 

@@ -1,5 +1,6 @@
 #include "Unit2_filtres.h"
 
+#include "plateforme/controles.h"
 #include "study/codec.h"
 
 #include <algorithm>
@@ -205,4 +206,27 @@ bool collage_accepte(GenreFiltre genre, int limite, const ChampFiltre &champ,
     }
     }
     return false;
+}
+
+ChampFiltre etat_filtre(const TEdit *e)
+{
+    ChampFiltre c;
+    c.texte = e->text();
+    c.curseur = e->cursorPosition();
+    if (e->hasSelectedText()) {
+        c.debut_selection = e->selectionStart();
+        c.longueur_selection = e->selectedText().size();
+    }
+    return c;
+}
+
+void appliquer_verdict(const ReponseFiltre &r, TEdit *champ, QChar &key)
+{
+    if (!r.acceptee) {
+        key = QChar();
+        return;
+    }
+    if (r.vider_avant)
+        champ->setText(QString());
+    key = r.caractere;
 }

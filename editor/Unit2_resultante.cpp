@@ -2,7 +2,6 @@
 // angles, each form completed from the other as the user leaves a field; the
 // empty components named as unknowns (XA at point A).
 #include "Unit2.h"
-#include "Unit2_outils.h"
 
 #include "study/conversions.h"
 

@@ -3,12 +3,15 @@
 #include "Unit2_outils.h"
 #include "saisie_point.h"
 
+#include "plateforme/champs.h"
 #include "study/affichage.h"
+#include "study/angles.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -96,14 +99,14 @@ bool SaisieVecteur::norme_trop_petite() const
         return false;
     for (int i = 0; i < 3; ++i)
         if (connue(i) && rempli(composante(i))
-            && std::fabs(valeur(i)) > std::fabs(v_.n) * (1 + 1e-12L))
+            && std::fabs(valeur(i)) > std::fabs(v_.n) * (1 + marge_arrondi))
             return true;
     return false;
 }
 
 void SaisieVecteur::incompatible(TEdit *champ)
 {
-    message_simple(texte_incompatible);
+    dialogues::message(texte_incompatible);
     ecrire(champ, QString());
     f_->focaliser(c_.panneau);
     f_->focaliser(champ);
@@ -202,7 +205,7 @@ void SaisieVecteur::composante_exit(int i)
 
 void SaisieVecteur::b_par_norme_phi()
 {
-    v_.b = v_.n * std::cos(en_radians_saisie(v_.phi));
+    v_.b = v_.n * std::cos(radians(v_.phi));
     g_.b_calculee = true;
     afficher_champ(c_.b, v_.b);
 }
@@ -429,7 +432,7 @@ void SaisieVecteur::calculer_a_par_teta()
         return;
     }
     if (!commence_par_lettre(2) && !cos_nul) {
-        v_.a = v_.c * std::tan(en_radians_saisie(v_.teta));
+        v_.a = v_.c * std::tan(radians(v_.teta));
         afficher_champ(c_.a, v_.a);
     }
     if (cos_nul) {
@@ -452,7 +455,7 @@ void SaisieVecteur::calculer_c_par_teta()
         return;
     }
     if (!commence_par_lettre(0) && !sin_nul) {
-        v_.c = v_.a / std::tan(en_radians_saisie(v_.teta));
+        v_.c = v_.a / std::tan(radians(v_.teta));
         afficher_champ(c_.c, v_.c);
     }
     if (sin_nul) {
@@ -470,7 +473,7 @@ bool SaisieVecteur::calculer_norme_par_b()
 {
     const bool cos_nul = v_.phi == 90 || v_.phi == 270;
     if (!commence_par_lettre(1) && !cos_nul) {
-        const Extended n = v_.b / std::cos(en_radians_saisie(v_.phi));
+        const Extended n = v_.b / std::cos(radians(v_.phi));
         // A norm is never negative: b and phi disagree.
         if (n < 0) {
             incompatible(c_.phi);

@@ -4,13 +4,13 @@
 // it. A kind picture sets the panel up; hovering a marker shows its pair of
 // position pictures, and a click on one fills the resultant (positions.cpp).
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
+#include "plateforme/champs.h"
 
 #include "gears/dessin_engrenages.h"
 #include "gears/engrenages.h"
-#include "mainwindow/construction.h"
+#include "plateforme/construction.h"
 
-using namespace outils_saisie;
+using namespace champs;
 using namespace engrenages;
 using construction::creer;
 

@@ -6,6 +6,7 @@
 #include "dessin_engrenages.h"
 
 #include "plateforme/arrondi.h"
+#include "study/angles.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -144,7 +145,7 @@ void cercle3(TCanevas &c, const Vue &v, V3 centre, V3 u, V3 w, double r, double 
 {
     const int n = std::max(8, int(std::abs(a - de) / 5));
     for (int i = 0; i <= n; ++i) {
-        const double t = (de + (a - de) * i / n) * M_PI / 180;
+        const double t = (de + (a - de) * i / n) * pi_dessin / 180;
         const QPoint p = v.pixel(centre + (r * std::cos(t)) * u + (r * std::sin(t)) * w);
         if (i == 0)
             c.MoveTo(p.x(), p.y());
@@ -168,7 +169,7 @@ struct Sens {
     }
     V3 point(double t) const
     {
-        const double rad = t * M_PI / 180;
+        const double rad = t * pi_dessin / 180;
         return o + (r * std::cos(rad)) * ez + (r * std::sin(rad)) * ey;
     }
     // Where its label may stand, the first choice beside the tail of the arc,
@@ -258,7 +259,7 @@ V3 direction_dents(TTypeEngrenage g, const Corps &k, V3 p, V3 d)
     if (conique_helicoidal(g) || g == engConique)
         long_axe = unitaire(p - k.sommet);
     const double b = (g == engVisDroite || g == engVisGauche ? 90 - filet_dessin : beta_dessin)
-                     * M_PI / 180;
+                     * pi_dessin / 180;
     if (main == 0)
         return long_axe;
     return unitaire(std::cos(b) * long_axe + (main * std::sin(b)) * tangente);
@@ -356,7 +357,7 @@ Corps corps(TTypeEngrenage g, double rayon, double longueur_vis)
     Corps k{V3{0, 0, 0}, rayon, V3{0, 0, 0}, longueur_vis};
     const double demi_angle = g == engConique ? cone_dessin : delta_dessin;
     if (cone(g))
-        k.sommet = -(rayon / std::tan(demi_angle * M_PI / 180)) * ex;
+        k.sommet = -(rayon / std::tan(demi_angle * pi_dessin / 180)) * ex;
     return k;
 }
 
@@ -548,7 +549,7 @@ Disposition disposer(const Position &p, const AnglesDessin &angles)
     const int t = indice_tangentielle(p);
     const Terme termes[3] = {p.X, p.Y, p.Z};
     d.sens = vectoriel(d.s.d, termes[t].signe * axes[t]).x > 0 ? 1 : 2;
-    const double face = std::atan2(d.s.d.y, d.s.d.z) * 180 / M_PI + 180;
+    const double face = std::atan2(d.s.d.y, d.s.d.z) * 180 / pi_dessin + 180;
     if (vis(p.genre))
         d.rotation = Sens((d.sens == 1 ? -1 : 1) * (d.s.k.longueur + 10) * ex, d.s.k.rayon + 6,
                           face - 70, face + 70, d.sens);

@@ -18,6 +18,7 @@
 // turn with the force when an angle makes one of them change sign.
 #pragma once
 
+#include "study/angles.h"
 #include "study/variables.h"
 
 #include <QString>
@@ -25,11 +26,7 @@
 
 namespace engrenages {
 
-inline constexpr Extended pi = 3.14159265358979323846264338327950288L;
 inline constexpr Extended angle_pression = 20;   // degrees
-
-Extended en_radians(Extended degres);
-Extended en_degres(Extended radians);
 
 enum class Grandeur : std::uint8_t { nulle, T, A, R };
 

@@ -9,10 +9,10 @@
 #include "joints/primitives.h"
 
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
 #include "editor/saisie_point.h"
+#include "plateforme/champs.h"
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -170,7 +170,7 @@ void TForm2::Image2MouseUp()
             Panel5->hide();
             choix_fait = false;
         } else {
-            message_simple(QStringLiteral("Saisie incorrecte ;  reprendre"));
+            dialogues::message(QStringLiteral("Saisie incorrecte ;  reprendre"));
         }
     }
     if (page_modele < 3 && choix_fait) {

@@ -8,11 +8,11 @@
 #include "joints/primitives.h"
 
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
+#include "plateforme/champs.h"
 
 #include <cmath>
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 

@@ -4,9 +4,6 @@
 #include "pages_modeles.h"
 
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
-
-using namespace outils_saisie;
 
 namespace {
 

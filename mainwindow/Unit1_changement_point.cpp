@@ -7,16 +7,14 @@
 #include "Unit1.h"
 
 #include "editor/Unit2_filtres.h"
-#include "editor/Unit2_outils.h"
 #include "editor/saisie_point.h"
+#include "plateforme/messages.h"
 #include "statics/outils.h"
 #include "statics/transport.h"
 #include "study/affichage.h"
 #include "study/variables.h"
 
 #include <cmath>
-
-using namespace outils_saisie;
 
 namespace {
 
@@ -245,8 +243,8 @@ void TForm1::nouveau_point2KeyPress(QChar &key)
     if (lettre && lettre_est_reservee(k)) {
         key = QChar();
         lettre_figure_generique();
-        message_boite(QStringLiteral("Lettre réservée !"), QStringLiteral(" Entrer une autre lettre "),
-                      Icone::information);
+        dialogues::boite(QStringLiteral("Lettre réservée !"), QStringLiteral(" Entrer une autre lettre "),
+                         dialogues::TIcone::information);
         return;
     }
     // 5.
@@ -423,7 +421,7 @@ void TForm1::touche_nombre_point(TEdit *champ, QChar &key)
     const ReponseFiltre v = filtrer_touche(r->signe ? GenreFiltre::nombre_signe : GenreFiltre::nombre_non_signe,
                                            r->limite, etat, key);
     if (v.trop_long)
-        message_simple(QStringLiteral("Pas plus de %1 chiffres").arg(r->limite));
+        dialogues::message(QStringLiteral("Pas plus de %1 chiffres").arg(r->limite));
     appliquer_verdict(v, champ, key);
 }
 
@@ -608,7 +606,7 @@ void TForm1::Button2Click()
         if (i != k && lettre_point_reduction[i] == lettre_point_reduction[t]
             && (textes_action[i][grx] != textes_action[t][grx] || textes_action[i][gry] != textes_action[t][gry]
                 || textes_action[i][grz] != textes_action[t][grz])) {
-            point_deja_utilise();
+            messages::point_deja_utilise();
             return;
         }
     // Only into the action moved, while it still exists.

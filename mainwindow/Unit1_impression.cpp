@@ -3,7 +3,7 @@
 // and the layout of the report are in report/.
 #include "Unit1.h"
 
-#include "editor/Unit2_outils.h"
+#include "plateforme/messages.h"
 #include "report/rapport.h"
 #include "report/vue3d.h"
 #include "statics/inconnues.h"
@@ -39,7 +39,7 @@ void garder_ce_que_nom_dat_enregistre(const TEdit *champ, QChar &key)
     if (caractere_enregistrable(garde))
         return;
     key = QChar();
-    outils_saisie::caractere_non_enregistrable();
+    messages::caractere_non_enregistrable();
 }
 
 // The main window as the report reads it.

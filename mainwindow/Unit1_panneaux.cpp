@@ -3,8 +3,9 @@
 // the print options, and the two bubbles.
 #include "Unit1.h"
 
-#include "construction.h"
 #include "images.h"
+
+#include "plateforme/construction.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -3,19 +3,13 @@
 // per family through a view of their six buffer variables.
 #include "conversions.h"
 
+#include "angles.h"
 #include "variables.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr Extended pi = 3.14159265358979323846264338327950288L;
-// How far beyond 1 a ratio of the completions may lie through rounding alone.
-constexpr Extended marge_rapport = 1e-12L;
-
-Extended en_radians(Extended a) { return (a * pi) / 180; }
-Extended en_degres(Extended r) { return (r * 180) / pi; }
 
 struct Vecteur {
     Extended &a, &b, &c, &n, &teta, &phi;
@@ -39,7 +33,7 @@ Extended angle_plan(Extended a, Extended c)
     if (c == 0) {
         teta = a > 0 ? 90 : (a < 0 ? 270 : 0);
     } else {
-        const Extended t = en_degres(std::atan(std::fabs(a / c)));
+        const Extended t = degres(std::atan(std::fabs(a / c)));
         if (a > 0)
             teta = c > 0 ? t : 180 - t;
         else if (a < 0)
@@ -74,7 +68,7 @@ void norme_angles(Vecteur v)
     if (b == 0) {
         phi = teta <= 180 ? 90 : 270;
     } else {
-        const Extended p = en_degres(std::atan(std::sqrt(a * a + c * c) / std::fabs(b)));
+        const Extended p = degres(std::atan(std::sqrt(a * a + c * c) / std::fabs(b)));
         if (teta <= 180)
             phi = b > 0 ? p : 180 - p;
         else
@@ -92,8 +86,8 @@ void norme_angles(Vecteur v)
 // vector, so it turns all three components.
 void composantes(Vecteur v, bool &garde)
 {
-    const Extended t = en_radians(v.teta);
-    const Extended p = en_radians(v.phi);
+    const Extended t = radians(v.teta);
+    const Extended p = radians(v.phi);
     Extended a = std::fabs(v.n * std::sin(p) * std::sin(t));
     if (v.teta > 180)
         a = -a;
@@ -129,7 +123,7 @@ bool completer_cas_nuls(Vecteur v)
 // rounding; false when it lies beyond for real.
 bool rapport_admis(Extended &u)
 {
-    if (!std::isfinite(u) || std::fabs(u) > 1 + marge_rapport)
+    if (!std::isfinite(u) || std::fabs(u) > 1 + marge_arrondi)
         return false;
     u = std::clamp(u, Extended(-1), Extended(1));
     return true;
@@ -159,7 +153,7 @@ bool completer_sur_l_axe(Vecteur v, const Extended &donnee, Extended &autre, boo
         return false;
     garde = true;
     autre = 0;
-    v.b = v.n * std::cos(en_radians(v.phi));
+    v.b = v.n * std::cos(radians(v.phi));
     v.teta = teta_convention(v);
     ranger_phi(v);
     return true;
@@ -171,7 +165,7 @@ bool completer_par_a(Vecteur v, bool &garde)
         garde = true;
         return true;
     }
-    const Extended p = en_radians(v.phi);
+    const Extended p = radians(v.phi);
     const Extended s = v.n * std::sin(p);
     if (s == 0)
         return completer_sur_l_axe(v, v.a, v.c, garde);
@@ -179,8 +173,8 @@ bool completer_par_a(Vecteur v, bool &garde)
     if (!rapport_admis(u))
         return false;
     garde = true;
-    const Extended teta = en_degres(std::atan2(u, std::sqrt(std::max(Extended(0), 1 - u * u))));
-    v.c = s * std::cos(en_radians(teta));
+    const Extended teta = degres(std::atan2(u, std::sqrt(std::max(Extended(0), 1 - u * u))));
+    v.c = s * std::cos(radians(teta));
     v.b = v.n * std::cos(p);
     v.teta = teta_convention(v);
     ranger_phi(v);
@@ -193,7 +187,7 @@ bool completer_par_c(Vecteur v, bool &garde)
         garde = true;
         return true;
     }
-    const Extended p = en_radians(v.phi);
+    const Extended p = radians(v.phi);
     const Extended s = v.n * std::sin(p);
     if (s == 0)
         return completer_sur_l_axe(v, v.c, v.a, garde);
@@ -201,8 +195,8 @@ bool completer_par_c(Vecteur v, bool &garde)
     if (!rapport_admis(u))
         return false;
     garde = true;
-    const Extended teta = en_degres(std::atan2(std::sqrt(std::max(Extended(0), 1 - u * u)), u));
-    v.a = s * std::sin(en_radians(teta));
+    const Extended teta = degres(std::atan2(std::sqrt(std::max(Extended(0), 1 - u * u)), u));
+    v.a = s * std::sin(radians(teta));
     v.b = v.n * std::cos(p);
     v.teta = teta_convention(v);
     ranger_phi(v);

@@ -1,0 +1,22 @@
+// The messages that both windows show in the same words.
+#pragma once
+
+#include "dialogues.h"
+
+namespace messages {
+
+// A point's letter already names another point, at other coordinates.
+inline void point_deja_utilise()
+{
+    dialogues::boite(QStringLiteral("Votre point de réduction est déja utilisé avec d'autres coordonnées !"),
+                     QStringLiteral(" Valeurs à modifier "), dialogues::TIcone::information);
+}
+
+// A character its file cannot store (it would come back as "?").
+inline void caractere_non_enregistrable()
+{
+    dialogues::boite(QStringLiteral("Ce caractère ne peut pas être enregistré !"),
+                     QStringLiteral(" Entrer un autre caractère "), dialogues::TIcone::information);
+}
+
+} // namespace messages
