@@ -360,12 +360,9 @@ void TForm1::prendre_unites()
         unite_force = forces[f];
     // The editor's unit labels.
     if (Form2) {
-        if (auto *t = Form2->findChild<TLabel *>(QStringLiteral("Label15")))
-            t->set_legende(QStringLiteral("Composantes de la résultante en ") + unite_force);
-        if (auto *t = Form2->findChild<TLabel *>(QStringLiteral("Label41")))
-            t->set_legende(QStringLiteral("moment en ") + unite_force + QStringLiteral(".") + unite_longueur);
-        if (auto *t = Form2->findChild<TLabel *>(QStringLiteral("Label43")))
-            t->set_legende(QStringLiteral("en ") + unite_longueur);
+        Form2->Label15->set_legende(QStringLiteral("Composantes de la résultante en ") + unite_force);
+        Form2->Label41->set_legende(QStringLiteral("moment en ") + unite_force + QStringLiteral(".") + unite_longueur);
+        Form2->Label43->set_legende(QStringLiteral("en ") + unite_longueur);
     }
 }
 

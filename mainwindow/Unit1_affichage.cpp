@@ -205,9 +205,7 @@ void TForm1::verifier_action_nulle()
             // The editor's deletion of action_choisie, which redisplays the study
             // and so checks the remaining actions again.
             if (Form2)
-                if (auto *supprimer = Form2->findChild<TElementMenu *>(QStringLiteral("Supprimerlaction1")))
-                    if (supprimer->OnClick)
-                        supprimer->OnClick();
+                Form2->Supprimerlaction1Click();
             modification_action = false;
             return;
         }
