@@ -31,6 +31,20 @@ constexpr int taille_paire = 52;
 constexpr int pos_valeur_paire = 42;   // after the text (41) and one pad byte
 constexpr int pos_commentaire = 1022;
 constexpr int pos_inconnues = 1105;
+constexpr int nb_inconnues_fiche = 6;
+constexpr int bourrage_final = 1;   // one pad byte ends the record
+
+// Each field begins where the one before it ends: a string is its length byte
+// and its characters, a pair its text, one pad byte and its 10-byte value.
+static_assert(pos_dequoi == pos_localisation + 1 + longueur_lettre);
+static_assert(pos_surquoi == pos_dequoi + 1 + longueur_nom);
+static_assert(pos_pointr == pos_surquoi + 1 + longueur_nom);
+static_assert(pos_paires == pos_pointr + 1 + longueur_lettre);
+static_assert(pos_valeur_paire == 1 + longueur_texte + 1);
+static_assert(taille_paire == pos_valeur_paire + taille_extended);
+static_assert(pos_commentaire == pos_paires + nb_paires_fiche * taille_paire);
+static_assert(pos_inconnues == pos_commentaire + 1 + longueur_commentaire);
+static_assert(pos_inconnues + nb_inconnues_fiche + bourrage_final == taille_fiche_action);
 
 const QString nom_memo = QStringLiteral("memo");
 const QString nom_copie = QStringLiteral("sauver.dat");
@@ -167,7 +181,7 @@ QByteArray encoder_fiche(const TFicheAction &f)
         encoder_extended(f.valeurs[p], paire + pos_valeur_paire);
     }
     encoder_chaine(f.commentaire, longueur_commentaire, o + pos_commentaire);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < nb_inconnues_fiche; ++i)
         o[pos_inconnues + i] = f.inconnues[i] ? 1 : 0;
     return octets;
 }
@@ -200,7 +214,7 @@ bool decoder_fiche(const char *o, TFicheAction &f)
     }
     if (!ok)
         return false;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < nb_inconnues_fiche; ++i)
         lu.inconnues[i] = o[pos_inconnues + i] != 0;
     f = lu;
     return true;
