@@ -259,7 +259,7 @@ void TForm1::construire_vue_et_impression()
     // then shown once for the whole paste.
     const std::pair<TEdit *, int> limites[] = {{Edit1, 20}, {edit2, 20}, {Edit3, 20}, {Edit4, 40}, {Edit5, 60}};
     for (const auto &[champ, limite] : limites)
-        champ->OnColler = [e = QPointer<TEdit>(champ), limite](QString &t) {
+        champ->OnColler = [e = QPointer<TEdit>(champ), limite = limite](QString &t) {
             for (const QChar c : t) {
                 if (!e)
                     break;
