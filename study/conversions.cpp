@@ -159,44 +159,28 @@ bool completer_sur_l_axe(Vecteur v, const Extended &donnee, Extended &autre, boo
     return true;
 }
 
-bool completer_par_a(Vecteur v, bool &garde)
+// The completion from the transverse component given, a (par_a) or c: u is
+// its ratio to n sin phi, the sine of teta when a is given, its cosine when c
+// is; the other component follows from teta.
+bool completer_par(Vecteur v, bool par_a, bool &garde)
 {
     if (completer_cas_nuls(v)) {
         garde = true;
         return true;
     }
+    Extended &donnee = par_a ? v.a : v.c;
+    Extended &autre = par_a ? v.c : v.a;
     const Extended p = radians(v.phi);
     const Extended s = v.n * std::sin(p);
     if (s == 0)
-        return completer_sur_l_axe(v, v.a, v.c, garde);
-    Extended u = v.a / s;
+        return completer_sur_l_axe(v, donnee, autre, garde);
+    Extended u = donnee / s;
     if (!rapport_admis(u))
         return false;
     garde = true;
-    const Extended teta = degres(std::atan2(u, std::sqrt(std::max(Extended(0), 1 - u * u))));
-    v.c = s * std::cos(radians(teta));
-    v.b = v.n * std::cos(p);
-    v.teta = teta_convention(v);
-    ranger_phi(v);
-    return true;
-}
-
-bool completer_par_c(Vecteur v, bool &garde)
-{
-    if (completer_cas_nuls(v)) {
-        garde = true;
-        return true;
-    }
-    const Extended p = radians(v.phi);
-    const Extended s = v.n * std::sin(p);
-    if (s == 0)
-        return completer_sur_l_axe(v, v.c, v.a, garde);
-    Extended u = v.c / s;
-    if (!rapport_admis(u))
-        return false;
-    garde = true;
-    const Extended teta = degres(std::atan2(std::sqrt(std::max(Extended(0), 1 - u * u)), u));
-    v.a = s * std::sin(radians(teta));
+    const Extended r = std::sqrt(std::max(Extended(0), 1 - u * u));
+    const Extended teta = degres(par_a ? std::atan2(u, r) : std::atan2(r, u));
+    autre = s * (par_a ? std::cos(radians(teta)) : std::sin(radians(teta)));
     v.b = v.n * std::cos(p);
     v.teta = teta_convention(v);
     ranger_phi(v);
@@ -223,9 +207,9 @@ void calculer_coordonnees_point() { composantes(point(), coordonnees_point_calcu
 void calculer_composantes_R() { composantes(resultante(), composantes_R_calculees); }
 void calculer_composantes_M() { composantes(moment(), composantes_M_calculees); }
 
-bool completer_point_par_x() { return completer_par_a(point(), point_complete_par_x); }
-bool completer_point_par_z() { return completer_par_c(point(), point_complete_par_z); }
-bool completer_R_par_X() { return completer_par_a(resultante(), R_complete_par_X); }
-bool completer_R_par_Z() { return completer_par_c(resultante(), R_complete_par_Z); }
-bool completer_M_par_L() { return completer_par_a(moment(), M_complete_par_L); }
-bool completer_M_par_N() { return completer_par_c(moment(), M_complete_par_N); }
+bool completer_point_par_x() { return completer_par(point(), true, point_complete_par_x); }
+bool completer_point_par_z() { return completer_par(point(), false, point_complete_par_z); }
+bool completer_R_par_X() { return completer_par(resultante(), true, R_complete_par_X); }
+bool completer_R_par_Z() { return completer_par(resultante(), false, R_complete_par_Z); }
+bool completer_M_par_L() { return completer_par(moment(), true, M_complete_par_L); }
+bool completer_M_par_N() { return completer_par(moment(), false, M_complete_par_N); }
