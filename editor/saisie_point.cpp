@@ -312,37 +312,33 @@ void SaisiePoint::phi_exit()
 
 // ---- completions from one coordinate and one angle ----
 
-void SaisiePoint::calculer_x()
+// teta and one coordinate given: the other from tan teta (x = z tan teta,
+// z = x / tan teta). On an axis the coordinate across it is 0 instead: z when
+// teta is 90 or 270, x when it is 0 or 180.
+void SaisiePoint::calculer_par_teta(bool vers_x)
 {
-    if (saisie_teta == 90 || saisie_teta == 270) {
-        saisie_z = 0;
-        afficher_champ(c_.z, saisie_z);
+    const bool z_nul = saisie_teta == 90 || saisie_teta == 270;
+    const bool x_nul = saisie_teta == 0 || saisie_teta == 180;
+    Extended &cible = vers_x ? saisie_x : saisie_z;
+    Extended &source = vers_x ? saisie_z : saisie_x;
+    TEdit *champ_cible = vers_x ? c_.x : c_.z;
+    TEdit *champ_source = vers_x ? c_.z : c_.x;
+    if (vers_x ? z_nul : x_nul) {
+        source = 0;
+        afficher_champ(champ_source, source);
     } else {
-        saisie_x = saisie_z * std::tan(radians(saisie_teta));
-        afficher_champ(c_.x, saisie_x);
+        cible = vers_x ? saisie_z * std::tan(radians(saisie_teta)) : saisie_x / std::tan(radians(saisie_teta));
+        afficher_champ(champ_cible, cible);
     }
-    if (saisie_teta == 0 || saisie_teta == 180) {
-        saisie_x = 0;
-        afficher_champ(c_.x, saisie_x);
+    if (vers_x ? x_nul : z_nul) {
+        cible = 0;
+        afficher_champ(champ_cible, cible);
     }
     afficher_champ(c_.teta, saisie_teta);
 }
 
-void SaisiePoint::calculer_z()
-{
-    if (saisie_teta == 0 || saisie_teta == 180) {
-        saisie_x = 0;
-        afficher_champ(c_.x, saisie_x);
-    } else {
-        saisie_z = saisie_x / std::tan(radians(saisie_teta));
-        afficher_champ(c_.z, saisie_z);
-    }
-    if (saisie_teta == 90 || saisie_teta == 270) {
-        saisie_z = 0;
-        afficher_champ(c_.z, saisie_z);
-    }
-    afficher_champ(c_.teta, saisie_teta);
-}
+void SaisiePoint::calculer_x() { calculer_par_teta(true); }
+void SaisiePoint::calculer_z() { calculer_par_teta(false); }
 
 void SaisiePoint::calculer_OM()
 {

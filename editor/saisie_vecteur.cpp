@@ -422,52 +422,39 @@ void SaisieVecteur::rappeler_angle(TEdit *champ, const Extended &v)
     ecrire(champ, texte_affichage(v));
 }
 
-void SaisieVecteur::calculer_a_par_teta()
+// teta and one transverse component given: the other from tan teta
+// (a = c tan teta, c = a / tan teta). On an axis the component across it is 0
+// instead: c when teta is 90 or 270, a when it is 0 or 180. A given component
+// whose sign teta contradicts refuses teta: no other component fits it.
+void SaisieVecteur::calculer_par_teta(bool vers_a)
 {
-    const bool cos_nul = v_.teta == 90 || v_.teta == 270;
-    const bool sin_nul = v_.teta == 0 || v_.teta == 180;
-    // No a fits a c whose sign teta contradicts.
-    if (!commence_par_lettre(2) && !cos_nul && c_contredit_teta(v_.c, v_.teta)) {
+    const bool c_nul = v_.teta == 90 || v_.teta == 270;
+    const bool a_nul = v_.teta == 0 || v_.teta == 180;
+    const int i_cible = vers_a ? 0 : 2, i_source = vers_a ? 2 : 0;
+    const bool source_nulle = vers_a ? c_nul : a_nul;
+    const bool source_donnee = !commence_par_lettre(i_source);
+    if (source_donnee && !source_nulle
+        && (vers_a ? c_contredit_teta(v_.c, v_.teta) : a_contredit_teta(v_.a, v_.teta))) {
         incompatible(c_.teta);
         return;
     }
-    if (!commence_par_lettre(2) && !cos_nul) {
-        v_.a = v_.c * std::tan(radians(v_.teta));
-        afficher_champ(c_.a, v_.a);
+    Extended &cible = valeur(i_cible), &source = valeur(i_source);
+    if (source_nulle) {
+        source = 0;
+        afficher_champ(composante(i_source), source);
+    } else if (source_donnee) {
+        cible = vers_a ? v_.c * std::tan(radians(v_.teta)) : v_.a / std::tan(radians(v_.teta));
+        afficher_champ(composante(i_cible), cible);
     }
-    if (cos_nul) {
-        v_.c = 0;
-        afficher_champ(c_.c, v_.c);
-    }
-    if (sin_nul) {
-        v_.a = 0;
-        afficher_champ(c_.a, v_.a);
+    if (vers_a ? a_nul : c_nul) {
+        cible = 0;
+        afficher_champ(composante(i_cible), cible);
     }
     rappeler_angle(c_.teta, v_.teta);
 }
 
-void SaisieVecteur::calculer_c_par_teta()
-{
-    const bool cos_nul = v_.teta == 90 || v_.teta == 270;
-    const bool sin_nul = v_.teta == 0 || v_.teta == 180;
-    if (!commence_par_lettre(0) && !sin_nul && a_contredit_teta(v_.a, v_.teta)) {
-        incompatible(c_.teta);
-        return;
-    }
-    if (!commence_par_lettre(0) && !sin_nul) {
-        v_.c = v_.a / std::tan(radians(v_.teta));
-        afficher_champ(c_.c, v_.c);
-    }
-    if (sin_nul) {
-        v_.a = 0;
-        afficher_champ(c_.a, v_.a);
-    }
-    if (cos_nul) {
-        v_.c = 0;
-        afficher_champ(c_.c, v_.c);
-    }
-    rappeler_angle(c_.teta, v_.teta);
-}
+void SaisieVecteur::calculer_a_par_teta() { calculer_par_teta(true); }
+void SaisieVecteur::calculer_c_par_teta() { calculer_par_teta(false); }
 
 bool SaisieVecteur::calculer_norme_par_b()
 {

@@ -93,6 +93,7 @@ private:
     void afficher_composantes(std::initializer_list<int> ordre);
     void b_par_norme_phi();
     bool completer_par(bool par_a);
+    void calculer_par_teta(bool vers_a);
     // What leaving the norm or phi does when the entry changed; a refusal
     // ends it early.
     void norme_sortie_modifiee();
