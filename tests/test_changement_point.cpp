@@ -1,7 +1,7 @@
 // The change of reduction point driven from the main window: the right click,
 // the new point typed by its letter and its coordinates, the moved action shown
 // as kinovar211, "Valider la modification", "quitter la procédure" and Esc.
-#include "test_changement_point_fixture.h"
+#include "tests/support/test_changement_point_fixture.h"
 
 namespace {
 

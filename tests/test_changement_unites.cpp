@@ -5,7 +5,7 @@
 // norms not given, the moment with both units), the radio groups, the end of
 // a range; and every text rewritten by the precision menu. Expected values and
 // texts worked out by hand.
-#include "etude_de_test.h"
+#include "tests/support/etude_de_test.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // dialog, with the bytes of the written files checked against values worked
 // out by hand; refused files and cancelled dialogs that change nothing; the
 // restore of "sauver.dat"; failed writes reported in French.
-#include "etude_de_test.h"
+#include "tests/support/etude_de_test.h"
 
 #include <sys/stat.h>
 

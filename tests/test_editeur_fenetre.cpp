@@ -1,6 +1,6 @@
 // The editor window: its controls, leaving it (Annuler, Esc, the title bar),
 // help, hint bubble, clock; and a picture of it.
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 #include <QDate>
 #include <QRegularExpression>

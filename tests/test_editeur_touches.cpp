@@ -1,6 +1,6 @@
 // Every kind of field's key filter, typed into the real editor: the text the
 // field ends with and the message shown.
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // marker hovered, every position picture, the strips and the kind pictures,
 // saved for the eye; and the arrows of each position picture checked against
 // the signs its click writes.
-#include "test_engrenages_support.h"
+#include "tests/support/test_engrenages_support.h"
 
 #include "gears/dessin_engrenages.h"
 

@@ -6,7 +6,7 @@
 // are worked out here from the gear formulas with the signs of the pictures,
 // and their angles from the angle convention (X = n |sin phi| sin teta,
 // Y = n cos phi, Z = n |sin phi| cos teta).
-#include "test_engrenages_support.h"
+#include "tests/support/test_engrenages_support.h"
 
 #include <cmath>
 

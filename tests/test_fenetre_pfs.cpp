@@ -1,7 +1,7 @@
 // " Application du P.F.S " on the main window: the choice of point on Panel9,
 // the entry of another point, the equations drawn under the symbols, and what
 // the window refuses while a point is being chosen.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // "Regrouper" on the main window: the snapshot, the choice of the known actions,
 // the choice of the point, the new action last, and the offer to restore.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include <QFile>
 

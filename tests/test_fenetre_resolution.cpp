@@ -2,12 +2,12 @@
 // solved values in the tables, the symbols and "memo"; the lines under the
 // symbols; the messages with their buttons and places; the restore offer.
 // Values worked out by hand from the equations at the origin.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
 #include "study/ouverture.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 // start: every moment equation holds two unknowns or more, so the dispatcher
 // hands them to the case modules. Values worked out by hand from the six
 // equations at the origin, or, for the tripod, from the struts' directions.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 

@@ -2,10 +2,10 @@
 // ("visu.bmp", the check boxes, the stored details and units), the key rules
 // of its five fields, its check boxes and track bars, and what "Lancer
 // l'impression" stores before the print dialog.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "study/parametres.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QClipboard>

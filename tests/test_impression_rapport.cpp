@@ -3,9 +3,9 @@
 // relations, the table of norms and angles with its figure, the page layout,
 // a report printed to PDF and read back with pdftotext, and the failures of
 // the printer and of the files met during a job.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDialog>
 #include <QDir>

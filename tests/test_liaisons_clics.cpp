@@ -3,7 +3,7 @@
 // frame, which the release erases as it closes the picker; the friction zones
 // write the resultant from the friction angle. Expected values worked out by
 // hand: X = N |sin phi| sin teta, Y = N cos phi, Z = N |sin phi| cos teta.
-#include "test_liaisons_fixture.h"
+#include "tests/support/test_liaisons_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The picker's pages as the user sees them: opened by a right click, turned
 // by "Page suivante", closed by Esc, redrawn when a point letter is typed;
 // probed by their pixels and saved as pictures for the eye.
-#include "test_liaisons_fixture.h"
+#include "tests/support/test_liaisons_fixture.h"
 
 namespace {
 

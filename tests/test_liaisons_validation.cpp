@@ -1,7 +1,7 @@
 // Actions filled by the picker and stored by "Valider": the same texts, values
 // and unknown flags as an action typed in, in the tables and in "memo", and
 // their unknowns counted and solved as any others.
-#include "test_liaisons_fixture.h"
+#include "tests/support/test_liaisons_fixture.h"
 
 #include "statics/inconnues.h"
 

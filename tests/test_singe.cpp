@@ -14,7 +14,7 @@
 #include "study/fichiers.h"
 #include "statics/surface.h"
 #include "study/variables.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,11 +2,11 @@
 // axes, the arrows of the components by mode, the click that cycles the modes,
 // the copy to the clipboard after every drawing and the redraws from the
 // precision and units commands; probed pixel by pixel on the picture.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "report/vue3d.h"
-#include "support/test_main.h"
-#include "texte_dessine.h"
+#include "tests/support/test_main.h"
+#include "tests/support/texte_dessine.h"
 
 #include <QClipboard>
 #include <QDir>

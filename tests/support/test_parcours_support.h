@@ -3,7 +3,7 @@
 // read back with pdftotext, pictures of the windows kept.
 #pragma once
 
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "editor/Unit2.h"
 #include "mainwindow/Unit1.h"
@@ -13,7 +13,7 @@
 #include "study/affichage.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QClipboard>

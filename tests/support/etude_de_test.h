@@ -7,7 +7,7 @@
 #include "editor/Unit2.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"

@@ -3,7 +3,7 @@
 // dialog answered through the seam, the texts drawn read back.
 #pragma once
 
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "editor/Unit2.h"
 #include "mainwindow/Unit1.h"
