@@ -15,8 +15,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 TEST(Demarrage, PremieresValeurs)
 {
     kinovar_demarrer();

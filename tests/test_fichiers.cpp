@@ -14,9 +14,6 @@
 #include <functional>
 #include <sys/stat.h>
 
-// Texts shown readably in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QByteArray hex(const char *h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }

@@ -17,8 +17,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace etude_de_test {
 
 // One record built by the test, without the study tables.

@@ -20,8 +20,6 @@
 #include <initializer_list>
 #include <vector>
 
-inline void PrintTo(const QString &s, std::ostream *o) { *o << '"' << s.toStdString() << '"'; }
-
 // One action given by its point, its six components (an unknown by its name,
 // as the editor writes it) and its norms and angles where they matter.
 struct ActionEtude {

@@ -15,9 +15,6 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
-// Readable QStrings in the failure messages.
-inline void PrintTo(const QString &s, std::ostream *o) { *o << '"' << s.toStdString() << '"'; }
-
 struct EditeurTest : ::testing::Test {
     dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
     aide::TJournal journal_aide;
