@@ -64,7 +64,7 @@ TEST_F(PFS, ChoixDuPointAvecUneActionALOrigine)
     for (TElementMenu *m : menus_du_choix())
         EXPECT_FALSE(m->enabled()) << m->objectName().toStdString();
     EXPECT_TRUE(Form1->PFS->enabled());
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 TEST_F(PFS, ChoixDuPointSansActionALOrigine)
@@ -171,10 +171,10 @@ TEST_F(PFS, SansInconnue)
 {
     etude({{"A", "0", "0", "0", "0", "100", "0", "0", "0", "0"},
            {"B", "100", "0", "0", "0", "-100", "0", "0", "0", "0"}});
-    scenario->ok();
+    scenario.ok();
     ouvrir_pfs();
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    const dialogues::TDemande &d = scenario->demandes()[0];
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    const dialogues::TDemande &d = scenario.demandes()[0];
     EXPECT_EQ(d.texte, QStringLiteral("Votre équilibre ne comporte aucune inconnue"));
     EXPECT_EQ(d.legende, QStringLiteral("Opération sans intérét !"));
     EXPECT_EQ(d.icone, dialogues::TIcone::information);
@@ -303,16 +303,16 @@ TEST_F(PFS, ValiderDepuisLeChampDeLaLettre)
             simulation::cliquer(Form1->nouveau_point2);
         }
         ASSERT_EQ(Form1->controle_actif(), Form1->nouveau_point2);
-        scenario->vider();
-        scenario->accepter_messages(true);
+        scenario.vider();
+        scenario.accepter_messages(true);
         simulation::cliquer(Form1->BitBtn3);
-        scenario->accepter_messages(false);
+        scenario.accepter_messages(false);
         if (complet) {
-            EXPECT_TRUE(scenario->demandes().isEmpty());
+            EXPECT_TRUE(scenario.demandes().isEmpty());
             EXPECT_FALSE(mode_autre_point);
             EXPECT_TRUE(Form1->Label33->legende().contains(QStringLiteral("au point P ( 0 , 50 , 0 ) est")));
         } else {
-            EXPECT_EQ(scenario->textes(),
+            EXPECT_EQ(scenario.textes(),
                       QStringList({"Le point ainsi que ses coordonnées x,y et z doivent être précisés"}));
             EXPECT_TRUE(mode_autre_point);
             simulation::cliquer(Form1->xpc);
@@ -342,12 +342,12 @@ TEST_P(AutrePointIncomplet, ResteOuvert)
     taper_dans(Form1->xpc, QString::fromLatin1(c.x));
     taper_dans(Form1->ypc, QString::fromLatin1(c.y));
     taper_dans(Form1->zpc, QString::fromLatin1(c.z));
-    scenario->accepter_messages(true);
+    scenario.accepter_messages(true);
     simulation::cliquer(Form1->BitBtn3);
-    ASSERT_FALSE(scenario->demandes().isEmpty());
-    EXPECT_EQ(scenario->demandes().back().texte,
+    ASSERT_FALSE(scenario.demandes().isEmpty());
+    EXPECT_EQ(scenario.demandes().back().texte,
               QStringLiteral("Le point ainsi que ses coordonnées x,y et z doivent être précisés"));
-    EXPECT_EQ(scenario->demandes().back().legende, QStringLiteral("Données incomplètes !"));
+    EXPECT_EQ(scenario.demandes().back().legende, QStringLiteral("Données incomplètes !"));
     EXPECT_TRUE(mode_autre_point);
     EXPECT_FALSE(Form1->Panel4->isHidden());
     EXPECT_TRUE(surface.traces.empty());

@@ -48,8 +48,8 @@ protected:
     // The box of a full field, answered.
     void limite_atteinte(int n)
     {
-        ASSERT_FALSE(scenario->demandes().isEmpty());
-        const dialogues::TDemande &d = scenario->demandes().back();
+        ASSERT_FALSE(scenario.demandes().isEmpty());
+        const dialogues::TDemande &d = scenario.demandes().back();
         EXPECT_EQ(d.texte, QStringLiteral("Pas plus de %1 caractères !").arg(n));
         EXPECT_EQ(d.legende, limite_caption);
         EXPECT_EQ(d.icone, dialogues::TIcone::information);
@@ -111,7 +111,7 @@ TEST_F(Panneau, Ouverture)
         EXPECT_EQ(w->font().pixelSize(), qpolice(QStringLiteral("MS Sans Serif"), 8).pixelSize())
             << w->objectName().toStdString();
     }
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
     Form1->grab().save(QDir(dossier_de_test()).filePath(QStringLiteral("panneau.png")));
 }
 
@@ -174,7 +174,7 @@ TEST_F(Panneau, ChampDuNom)
         taper(Form1->Edit1, QString::fromUtf8(tape));
         EXPECT_EQ(Form1->Edit1->text(), QString::fromUtf8(attendu)) << tape;
     }
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
     // The class takes letters and digits, and Backspace too.
     taper(Form1->edit2, QStringLiteral("1ère S-3\b2"));
     EXPECT_EQ(Form1->edit2->text(), QStringLiteral("1ÈRES2"));
@@ -198,17 +198,17 @@ TEST_F(Panneau, DetailsQueNomDatEnregistre)
                {Form1->Edit3, "TP→4 à 5 €", "TP4 à 5 €", 1}};
     for (const auto &c : cas) {
         SCOPED_TRACE(c.champ->objectName().toStdString());
-        scenario->vider();
-        scenario->accepter_messages(true);
+        scenario.vider();
+        scenario.accepter_messages(true);
         taper(c.champ, QString::fromUtf8(c.tape));
-        scenario->accepter_messages(false);
+        scenario.accepter_messages(false);
         EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.attendu));
-        EXPECT_EQ(scenario->textes(), QStringList(c.refuses, message));
-        for (const dialogues::TDemande &d : scenario->demandes())
+        EXPECT_EQ(scenario.textes(), QStringList(c.refuses, message));
+        for (const dialogues::TDemande &d : scenario.demandes())
             EXPECT_EQ(d.legende, QStringLiteral(" Entrer un autre caractère "));
     }
-    scenario->vider();
-    scenario->resultat_dialogue(QDialog::Rejected);
+    scenario.vider();
+    scenario.resultat_dialogue(QDialog::Rejected);
     simulation::cliquer(Form1->Button4);
     TFicheEleve lu;
     ASSERT_TRUE(decoder_eleve(octets(QStringLiteral("nom.dat")), lu));
@@ -238,17 +238,17 @@ TEST_F(Panneau, LimitesDesChamps)
         const QString plein(c.limite, QLatin1Char('A'));
         taper(c.champ, plein);
         ASSERT_EQ(c.champ->text(), plein);
-        ASSERT_TRUE(scenario->demandes().isEmpty());
-        scenario->ok();
+        ASSERT_TRUE(scenario.demandes().isEmpty());
+        scenario.ok();
         taper(c.champ, QStringLiteral("B"));
         EXPECT_EQ(c.champ->text(), plein);
         limite_atteinte(c.limite);
-        scenario->ok();
+        scenario.ok();
         simulation::entree(c.champ);
         EXPECT_EQ(focus(), c.suivant);
         limite_atteinte(c.limite);
-        EXPECT_EQ(scenario->reponses_restantes(), 0);
-        scenario->vider();
+        EXPECT_EQ(scenario.reponses_restantes(), 0);
+        scenario.vider();
     }
 }
 
@@ -268,19 +268,19 @@ TEST_F(Panneau, CollageAuDelaDeLaLimite)
         SCOPED_TRACE(c.champ->objectName().toStdString());
         QApplication::clipboard()->setText(long_texte);
         Form1->focaliser(c.champ);
-        scenario->ok();
+        scenario.ok();
         simulation::touche(c.champ, Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(c.champ->text().size(), c.limite);
-        ASSERT_EQ(scenario->demandes().size(), 1);
+        ASSERT_EQ(scenario.demandes().size(), 1);
         limite_atteinte(c.limite);
-        scenario->vider();
+        scenario.vider();
     }
     // The name: letters, blanks and hyphens, in capitals; the digits left out.
     QApplication::clipboard()->setText(QStringLiteral("Jean-Luc 2 Martin"));
     Form1->focaliser(Form1->Edit1);
     simulation::touche(Form1->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("JEAN-LUC  MARTIN"));
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 // Enter walks from the name to the first check box; the fields have no tab
@@ -310,7 +310,7 @@ TEST_F(Panneau, EntreeEtEchap)
     Form1->focaliser(Form1->Button5);
     simulation::echap(Form1->Button5);
     EXPECT_FALSE(Form1->Panel6->isVisible());
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 // The boxes mirror the options; with none ticked the report refuses to start
@@ -325,12 +325,12 @@ TEST_F(Panneau, CasesEtReglettes)
         simulation::cliquer(Form1->CheckBox[i]);
         EXPECT_FALSE(*options[std::size_t(i)]) << i;
     }
-    scenario->ok();
+    scenario.ok();
     simulation::cliquer(Form1->Button4);
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
-    EXPECT_EQ(scenario->demandes()[0].legende, QStringLiteral("Rien à imprimer"));
-    EXPECT_EQ(scenario->demandes()[0].icone, dialogues::TIcone::information);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Rien à imprimer"));
+    EXPECT_EQ(scenario.demandes()[0].icone, dialogues::TIcone::information);
     EXPECT_TRUE(Form1->Panel6->isVisible());
     // The units: one step right, and the end of the vertical bar.
     simulation::touche(Form1->TrackBar1, Qt::Key_Right);
@@ -339,7 +339,7 @@ TEST_F(Panneau, CasesEtReglettes)
     EXPECT_EQ(Form1->Panel12->legende(), QStringLiteral("200"));
     EXPECT_EQ(facteur_vertical, 200);
     // They reach "param.dat" with the button, before the options are read.
-    scenario->ok();
+    scenario.ok();
     simulation::cliquer(Form1->Button4);
     EXPECT_EQ(octets(QStringLiteral("param.dat")),
               encoder_param({facteur_horizontal, facteur_vertical}));
@@ -356,11 +356,11 @@ TEST_F(Panneau, DetailsMemorisesAvantLeDialogue)
     taper(Form1->Edit3, QStringLiteral("TP n°4"));
     taper(Form1->Edit4, QStringLiteral("la poutre"));
     taper(Form1->Edit5, QStringLiteral("trouver les actions en A"));
-    scenario->resultat_dialogue(QDialog::Rejected);
+    scenario.resultat_dialogue(QDialog::Rejected);
     simulation::cliquer(Form1->Button4);
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].forme, dialogues::TForme::autre);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Imprimer"));
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].forme, dialogues::TForme::autre);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Imprimer"));
     EXPECT_FALSE(Form1->Panel6->isVisible());
     EXPECT_EQ(octets(QStringLiteral("nom.dat")),
               encoder_eleve({QStringLiteral("HÉLÈNE"), QStringLiteral("TP n°4"), QStringLiteral("TS2")}));
@@ -379,9 +379,9 @@ TEST_F(Panneau, DetailsMemorisesAvantLeDialogue)
 TEST_F(Panneau, ConfigurationDeLImpression)
 {
     avec_inconnues();
-    scenario->resultat_dialogue(QDialog::Accepted);
+    scenario.resultat_dialogue(QDialog::Accepted);
     ASSERT_TRUE(Form1->Configurationdelimpression1->cliquer());
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].forme, dialogues::TForme::autre);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Configuration de l'impression"));
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].forme, dialogues::TForme::autre);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Configuration de l'impression"));
 }

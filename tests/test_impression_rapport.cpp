@@ -78,9 +78,9 @@ protected:
     void lancer(const QString &pdf = QString(), int messages = 0)
     {
         TSortieImpression sortie(pdf, &journal);
-        scenario->resultat_dialogue(QDialog::Accepted);
+        scenario.resultat_dialogue(QDialog::Accepted);
         for (int i = 0; i < messages; ++i)
-            scenario->ok();
+            scenario.ok();
         simulation::cliquer(Form1->Button4);
         commences = sortie.documents_commences;
         finis = sortie.documents_finis;
@@ -306,13 +306,13 @@ TEST_F(Rapport, EquationsSeulesDUneActionRienAImprimer)
     const QString fichier = pdf(QStringLiteral("rien.pdf"));
     {
         TSortieImpression sortie(fichier, &journal);
-        scenario->ok();
+        scenario.ok();
         simulation::cliquer(Form1->Button4);
         EXPECT_EQ(sortie.documents_commences, 0);
     }
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
-    EXPECT_EQ(scenario->demandes()[0].legende, QStringLiteral("Rien à imprimer"));
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Rien à imprimer"));
     EXPECT_TRUE(Form1->Panel6->isVisible());
     EXPECT_FALSE(QFile::exists(fichier));
     // With the matrices ticked too, the page holds them.
@@ -630,10 +630,10 @@ TEST_F(Rapport, ImageDeLEtudeEnCours)
     ouvrir();
     seulement({6});
     ASSERT_TRUE(QFile::remove(QStringLiteral("visu.bmp")));
-    scenario->vider();
+    scenario.vider();
     lancer(QString(), 1);
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[1].texte,
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[1].texte,
               QStringLiteral("Le fichier \"%1\" ne peut pas être lu ; le rapport imprime la vue de l'étude en cours.")
                   .arg(QDir(dossier_de_test()).filePath(QStringLiteral("visu.bmp"))));
     ASSERT_TRUE(image_imprimee());
@@ -645,10 +645,10 @@ TEST_F(Rapport, VisuNonEcrite)
 {
     etude_travaillee();
     ASSERT_TRUE(QDir(dossier_de_test()).mkdir(QStringLiteral("visu.bmp")));
-    scenario->ok();
+    scenario.ok();
     ouvrir();
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].texte,
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte,
               QStringLiteral("Le fichier \"%1\" ne peut pas être écrit ; le rapport imprimera la vue de l'étude en "
                              "cours.")
                   .arg(QDir(dossier_de_test()).filePath(QStringLiteral("visu.bmp"))));
@@ -658,7 +658,7 @@ TEST_F(Rapport, VisuNonEcrite)
     ASSERT_TRUE(image_imprimee());
     EXPECT_EQ(image_imprimee()->image.size(), QSize(600, 380));
     // Only the print dialog more: the file is not read back.
-    EXPECT_EQ(scenario->demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes().size(), 2);
     QDir(dossier_de_test()).rmdir(QStringLiteral("visu.bmp"));
 }
 
@@ -674,10 +674,10 @@ TEST_F(Rapport, ImprimanteQuiNeDemarrePas)
     const QString fichier = pdf(QStringLiteral("absent/rapport.pdf"));
     lancer(fichier, 1);
     EXPECT_EQ(commences, 0);
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[1].texte,
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[1].texte,
               QStringLiteral("L'impression ne peut pas commencer : le fichier \"%1\" ne peut pas être écrit.").arg(fichier));
-    EXPECT_EQ(scenario->demandes()[1].icone, dialogues::TIcone::erreur);
+    EXPECT_EQ(scenario.demandes()[1].icone, dialogues::TIcone::erreur);
     EXPECT_TRUE(Form1->Panel6->isVisible());
     EXPECT_FALSE(imprimante::Printer().Printing());
     EXPECT_EQ(nb_actions, 2);
@@ -700,8 +700,8 @@ TEST_F(Rapport, MemoIllisiblePendantLImpression)
     EXPECT_EQ(finis, 0);
     EXPECT_FALSE(imprimante::Printer().Printing());
     EXPECT_FALSE(QFile::exists(fichier));
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[1].texte,
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[1].texte,
               QStringLiteral("Erreur d'E/S 2 sur le fichier \"memo\" : fichier introuvable."));
     EXPECT_EQ(nb_actions, 2);
     EXPECT_EQ(textes_action, textes_avant);
@@ -716,9 +716,9 @@ TEST_F(Rapport, AvertissementDePlagePendantLImpression)
     seulement({4, 5});
     const QString fichier = pdf(QStringLiteral("avertissement.pdf"));
     lancer(fichier, 1);
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[1].texte, QStringLiteral(" Changez d'unité "));
-    EXPECT_EQ(scenario->demandes()[1].legende, QStringLiteral("Valeur maxi autorisée = 999990 !"));
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[1].texte, QStringLiteral(" Changez d'unité "));
+    EXPECT_EQ(scenario.demandes()[1].legende, QStringLiteral("Valeur maxi autorisée = 999990 !"));
     EXPECT_EQ(finis, 1);
     EXPECT_EQ(rangee(10 * V), QStringLiteral("NA +2500000 = 0"));
     const QString s = sans_blancs(texte_pdf(fichier));

@@ -111,7 +111,7 @@ TEST_F(Pages, PageSuivanteEtRetour)
     EXPECT_EQ(page_modele, 3);
     // F1 on the friction page.
     simulation::touche(Qt::Key_F1);
-    EXPECT_EQ(journal_aide.contextes(), QList<int>{18});
+    EXPECT_EQ(aides.contextes(), QList<int>{18});
     page_suivante();
     EXPECT_EQ(page_modele, 0);
     EXPECT_TRUE(f()->Label52->isVisible());

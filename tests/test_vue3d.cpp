@@ -325,7 +325,7 @@ TEST_F(Vue, LesAutresCommandesCachentLaVue)
         {"clic droit sur un symbole",
          [] { simulation::cliquer(Form1->symboles_composantes[1], QPoint(5, 5), Qt::RightButton); }},
     };
-    scenario->accepter_messages(true);
+    scenario.accepter_messages(true);
     for (const auto &[nom, commande] : commandes) {
         SCOPED_TRACE(nom);
         etude({{"A", "-50", "20", "40", "10", "5", "-5", "100", "0", "0"},
