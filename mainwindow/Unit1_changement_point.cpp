@@ -529,21 +529,31 @@ QRect TForm1::cadre_changement_point() const
 
 void TForm1::noter_coordonnees()
 {
-    const std::array<std::pair<TEdit *, Extended>, 3> c = {
-        std::pair{xpc, saisie_x}, std::pair{ypc, saisie_y}, std::pair{zpc, saisie_z}};
-    for (int i = 0; i < 3; ++i)
-        coordonnees_notees_[std::size_t(i)] = {c[std::size_t(i)].first->text(), c[std::size_t(i)].second};
+    const std::array<TEdit *, 6> champs = {xpc, ypc, zpc, ompc, tetapc, phipc};
+    for (std::size_t i = 0; i < 6; ++i)
+        coordonnees_notees_[i] = {champs[i]->text(), *variable_saisie(grandeurs_point[i])};
 }
 
 bool TForm1::coordonnee_du_champ(int i, Extended &v) const
 {
-    const TEdit *e = i == 0 ? xpc : i == 1 ? ypc : zpc;
+    const std::array<const TEdit *, 6> champs = {xpc, ypc, zpc, ompc, tetapc, phipc};
+    const TEdit *e = champs[std::size_t(i)];
     Extended lu;
     if (!lire_nombre(e->text(), lu))
         return false;
     const CoordonneeNotee &n = coordonnees_notees_[std::size_t(i)];
     v = e->text() == n.texte ? n.valeur : lu;
     return true;
+}
+
+void TForm1::reprendre_point_des_champs()
+{
+    for (int i = 0; i < 6; ++i) {
+        Extended v;
+        if (coordonnee_du_champ(i, v))
+            *variable_saisie(grandeurs_point[i]) = v;
+    }
+    noter_coordonnees();
 }
 
 void TForm1::calculer_x_nouveau_point() { nouveau_point_->calculer_x(); }
