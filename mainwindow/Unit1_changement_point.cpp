@@ -298,14 +298,19 @@ void TForm1::nouveau_point2Change()
 
 void TForm1::nouveau_point2Exit()
 {
+    // "quitter la procédure" leaves whatever the letter is: nothing to check.
+    const QWidget *vers = destination_focus();
+    if (mode_changement_point && vers == Button3)
+        return;
     // 1, 2.
     reprendre_point_connu();
     refuser_point_actuel();
     noter_coordonnees();
-    // 3. Another point of the P.F.S or the regroup is validated by its own
-    // button: the focus goes where the user sends it, so that a click on
-    // "Valider" acts at once, and an empty letter is its "Données incomplètes".
-    const bool guider = !mode_autre_point;
+    // 3. A point validated by a button (another point's "Valider", the
+    // change's "Valider la modification") is left for that button: the focus
+    // goes where the user sends it, so that the click acts at once, and an
+    // empty letter gets the button's "Données incomplètes".
+    const bool guider = !mode_autre_point && vers != Button2;
     if (!nouveau_point2->text().isEmpty()) {
         lettre_nouveau_point = premiere_lettre(nouveau_point2->text());
         if (guider)
@@ -610,6 +615,16 @@ void TForm1::transporter_action()
 void TForm1::Button2Click()
 {
     const int k = action_choisie;
+    // The move offered is the one of the point the fields show: once the
+    // letter is emptied (its fields with it), there is no point to move to.
+    const QString lettre = nouveau_point2->text();
+    if (lettre.isEmpty() || !est_lettre(lettre[0]) || !est_nombre(xpc) || !est_nombre(ypc) || !est_nombre(zpc)) {
+        dialogues::boite(QStringLiteral("Le point ainsi que ses coordonnées x,y et z doivent être précisés"),
+                         QStringLiteral("Données incomplètes !"), dialogues::TIcone::information);
+        transporter_action();
+        focaliser(lettre.isEmpty() || !est_lettre(lettre[0]) ? static_cast<QWidget *>(nouveau_point2) : xpc);
+        return;
+    }
     // A letter names one point: another action's point of the new letter at
     // other coordinates would make the unknowns' names ambiguous. The change
     // stays open for another letter or other coordinates.
