@@ -398,6 +398,8 @@ private:
     // the redisplay does not offer to delete an all-zero action then.
     void finir_echelle_sous_le_clic();
     void garder_unite_des_valeurs(TGenreUnite genre);
+    // The two radio groups on unite_longueur and unite_force.
+    void groupes_sur_unites_en_cours();
     std::array<bool, 2> echelle_en_attente_{};
     std::array<int, 2> indice_valeurs_{};
     // The file dialogs keep the last name chosen in them.
