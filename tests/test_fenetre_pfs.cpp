@@ -377,7 +377,7 @@ TEST_F(PFS, AutrePointRouvertAuPointQueMontrentSesChamps)
         }
         surface.traces.clear();
         if (c.regroupement)
-            scenario->repondre(TReponse::non);   // the regroup kept
+            scenario.repondre(TReponse::non);   // the regroup kept
         simulation::cliquer(Form1->BitBtn3);
         ASSERT_FALSE(mode_autre_point);
         EXPECT_EQ(x_point_choisi, 50.0L);

@@ -3,7 +3,7 @@
 // "sauver.dat" once where a resolution or a regroup takes its snapshot. And a
 // folder that cannot hold the work files: said once at start, in French, the
 // study then kept in memory with no error at any command.
-#include "test_parcours_support.h"
+#include "tests/support/test_parcours_support.h"
 
 #include "study/ouverture.h"
 
@@ -191,16 +191,14 @@ void tube() { ASSERT_EQ(::mkfifo("memo", 0600), 0); }
 void dossier() { ASSERT_TRUE(QDir().mkdir(QStringLiteral("memo"))); }
 void lecture_seule() { ASSERT_EQ(::chmod(QFile::encodeName(dossier_de_test()).constData(), 0555), 0); }
 
-class DossierRefuse : public ::testing::TestWithParam<Refus> {
+class DossierRefuse : public ProgrammeDemarre, public ::testing::WithParamInterface<Refus> {
 protected:
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
+    // The program starts in the test, once the folder is prepared.
+    void SetUp() override {}
     void TearDown() override
     {
         ::chmod(QFile::encodeName(dossier_de_test()).constData(), 0755);
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
+        ProgrammeDemarre::TearDown();
     }
 };
 
@@ -230,9 +228,8 @@ TEST_P(DossierRefuse, DitUneFoisPuisGardeLEtudeEnMemoire)
     };
     const auto memo_avant = etat_du_memo();
 
-    initialiser_variables();
     scenario.ok();
-    kinovar_demarrer();
+    demarrer_programme();
     ASSERT_EQ(scenario.demandes().size(), 1);
     const dialogues::TDemande d = scenario.demandes()[0];
     EXPECT_EQ(d.texte,
