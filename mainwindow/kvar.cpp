@@ -10,13 +10,7 @@ constexpr int hauteur_police_solides = 9;
 
 Tkinovar1::Tkinovar1(QWidget *parent) : TSymbole(parent, 30) {}
 
-void Tkinovar1::SetShape(Tkinovar1Type s)
-{
-    if (s == shape_)
-        return;
-    shape_ = s;
-    forme_changee();
-}
+void Tkinovar1::SetShape(Tkinovar1Type s) { changer_forme(shape_, s); }
 
 std::optional<TFigureSymbole> Tkinovar1::figure() const
 {

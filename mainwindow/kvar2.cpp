@@ -4,13 +4,7 @@
 
 Tkinovar2::Tkinovar2(QWidget *parent) : TSymbole(parent, 52) {}
 
-void Tkinovar2::SetShape(Tkinovar2Type s)
-{
-    if (s == shape_)
-        return;
-    shape_ = s;
-    forme_changee();
-}
+void Tkinovar2::SetShape(Tkinovar2Type s) { changer_forme(shape_, s); }
 
 std::optional<TFigureSymbole> Tkinovar2::figure() const
 {

@@ -99,12 +99,6 @@ void TSymbole::StyleChanged()
     update();
 }
 
-void TSymbole::forme_changee()
-{
-    update();
-    ++repeintures_;
-}
-
 bool TSymbole::commencer_peinture(TCanevas &c, std::optional<TFigureSymbole> figure)
 {
     c.Pen = pen_;

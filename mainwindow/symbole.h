@@ -36,8 +36,17 @@ public:
 protected:
     // The default size: 100 wide, the given height.
     TSymbole(QWidget *parent, int hauteur);
-    // A new shape was stored: the control is repainted.
-    void forme_changee();
+    // A shape setter: a new value is stored and repainted, the same one
+    // changes nothing.
+    template <class TForme>
+    void changer_forme(TForme &forme, TForme nouvelle)
+    {
+        if (nouvelle == forme)
+            return;
+        forme = nouvelle;
+        update();
+        ++repeintures_;
+    }
     // The start of both Paints: the control's pen and brush on the canvas and
     // the default font, then the plain figure when the shape is one. True when
     // the figure was drawn (no symbol then).
