@@ -210,12 +210,39 @@ TEST_F(Positions, DroitTDeLaNorme)
     tampon({0, -100 * std::cos(20 * deg), -100 * std::sin(20 * deg)});
     EXPECT_EQ(composantes(), QStringList({"0", "-93,97", "-34,2"}));
     EXPECT_EQ(norme_angles(), QStringList({"100", "180", "160"}));
-    // The next spur click finds the same T in CT and the norm.
+    // The next spur click finds the same T in the norm.
     choisir(engDroit);
-    remplir(f()->CT, QStringLiteral("5"));
     cliquer_position(13);
     EXPECT_NEAR(double(composante_T), 93.9693, 5e-5);
     EXPECT_EQ(composantes(), QStringList({"0", "34,2", "93,97"}));
+    moment_nul();
+}
+
+// T typed after the norm was written wins over the norm, and a norm typed
+// after T wins over T: the force is the one the fields show last. A helical
+// click (T 100, β 25) leaves the norm 100 / (cos 20° cos 25°) = 117,42; then
+// T 100 typed for the spur gives Image8 (0, 100, -100 tan 20° = -36,4), norm
+// 100 / cos 20° = 106,42. A norm of 200 typed afterwards gives T = 200 cos 20°
+// = 187,94 and Z = -200 sin 20° = -68,4.
+TEST_F(Positions, DroitTTapeeApresLaNorme)
+{
+    cliquer_avec(engHelicoidalDroite, "100", "25", 19);
+    ASSERT_EQ(tx(f()->OMRT), QStringLiteral("117,42"));
+    cliquer_avec(engDroit, "100", "", 8);
+    EXPECT_EQ(composante_T, 100);
+    EXPECT_EQ(tx(f()->CT), QStringLiteral("100"));
+    EXPECT_EQ(composantes(), QStringList({"0", "100", "-36,4"}));
+    EXPECT_EQ(norme_angles(), QStringList({"106,42", "180", "20"}));
+
+    choisir(engDroit);
+    remplir(f()->CT, QStringLiteral("100"));
+    norme("200");
+    cliquer_position(8);
+    EXPECT_NEAR(double(composante_T), 200 * std::cos(double(20 * deg)), 1e-9);
+    // CT at the length noted for phi 20: three significant digits.
+    EXPECT_EQ(tx(f()->CT), QStringLiteral("188"));
+    EXPECT_EQ(composantes(), QStringList({"0", "187,94", "-68,4"}));
+    EXPECT_EQ(norme_angles(), QStringList({"200", "180", "20"}));
     moment_nul();
 }
 
