@@ -96,8 +96,6 @@ void direction_frottement(TForm2 &f, const ZoneDirection &z)
         afficher_champ(f.tetaRt, saisie_tetaR);
     if (phi_fixe)
         ecrire(f.phiRt, QString::number(int(saisie_phiR)));
-    else if (z.numero == 1)
-        ecrire(f.phiRt, tx(f.alpha));
     else
         afficher_champ(f.phiRt, saisie_phiR);
 
@@ -165,6 +163,11 @@ void TForm2::Image2MouseDown(int x, int y)
 
 void TForm2::Image2MouseUp()
 {
+    // A press cut short by Esc ends with its release, silently.
+    if (!Panel5->isVisible()) {
+        choix_fait = false;
+        return;
+    }
     if (page_modele == 3 && rempli(alpha)) {
         if (choix_fait) {
             Panel5->hide();
