@@ -447,6 +447,37 @@ TEST_F(Positions, TextesDesAutresGenres)
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
 }
 
+// A teta that the display would round to 360 is 0, phi on its side of 180:
+// at β 30, δ 53,9476 pair 2's axial force is almost 0 (tan 20° sin δ =
+// sin β cos δ at δ 53,94761), X = -1,4E-5 on Image77 (0 + T on z, -R2 on y),
+// so the force lies in (y, z): teta 0, phi = 90 + atan(R2 / T). Both in case
+// A and in case C, and as stored.
+TEST_F(Positions, TetaProcheDe360)
+{
+    const long double b = 30 * deg, d = 53.9476L * deg;
+    const long double r2 = t20 * std::cos(d) / std::cos(b) + std::tan(b) * std::sin(d);
+    const QString phi = QString::number(double(90 + std::atan(r2) / deg), 'f', 2).replace('.', ',');
+    ASSERT_EQ(phi, QStringLiteral("125,53"));
+    saisir(f()->localisation, QStringLiteral("b"));
+    saisir(f()->dequoi, QStringLiteral("pignon"));
+    saisir(f()->surquoi, QStringLiteral("roue"));
+    point("b");
+    for (TEdit *e : {f()->Xpt, f()->Ypt, f()->Zpt})
+        saisir(e, QStringLiteral("10"));
+    cliquer_avec(engConiqueHelicoidalDroite, "", "30", 77, "53,9476");
+    EXPECT_EQ(norme_angles(), QStringList({"", "0", phi}));
+    cliquer_avec(engConiqueHelicoidalDroite, "100", "30", 77, "53,9476");
+    EXPECT_LT(saisie_X, 0);
+    // The norm T / (cos β cos 20°) = 122,88.
+    EXPECT_NEAR(double(saisie_normeR), double(100 / (std::cos(b) * std::cos(20 * deg))), 1e-9);
+    EXPECT_EQ(norme_angles(), QStringList({"122,88", "0", phi}));
+    scenario.repondre(dialogues::TReponse::non);
+    simulation::cliquer(f()->BitBtn1);
+    ASSERT_EQ(nb_actions, 1) << textes().join(" | ").toStdString();
+    EXPECT_EQ(textes_action[1][grTetaR], QStringLiteral("0"));
+    EXPECT_EQ(textes_action[1][grPhiR], phi);
+}
+
 // A component beyond the resultant's range is reported and the click goes on.
 TEST_F(Positions, VisHorsPlage)
 {
