@@ -163,12 +163,9 @@ void TForm2::Image2MouseDown(int x, int y)
 
 void TForm2::Image2MouseUp()
 {
-    // A press cut short by Esc ends with its release, silently.
-    if (!Panel5->isVisible()) {
-        choix_fait = false;
-        return;
-    }
-    if (page_modele == 3 && rempli(alpha)) {
+    // A press cut short by Esc (the picker closed already) ends silently:
+    // no message, only its frame erased.
+    if (page_modele == 3 && rempli(alpha) && Panel5->isVisible()) {
         if (choix_fait) {
             Panel5->hide();
             choix_fait = false;
@@ -183,6 +180,8 @@ void TForm2::Image2MouseUp()
         Panel5->hide();
         choix_fait = false;
     }
+    if (!Panel5->isVisible())
+        choix_fait = false;
 }
 
 void TForm2::Button1Click()

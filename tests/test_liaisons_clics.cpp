@@ -453,6 +453,12 @@ TEST_F(Frottement, UnAppuiInterrompuParEchapFinitSansMot)
         EXPECT_TRUE(textes().isEmpty()) << c.page << " " << textes().join(" | ").toStdString();
         EXPECT_FALSE(f()->Panel5->isVisible());
         EXPECT_FALSE(choix_fait);
+        if (c.page == 0) {
+            // Its cell's frame is gone when the picker opens again.
+            ouvrir_selecteur();
+            EXPECT_EQ(bleus_du_cadre(QRect(QPoint(10, 30), QPoint(115, 187))), 0);
+            echap();
+        }
     }
     // The picker still works: a miss on the friction page gets its message
     // (the joint pages' presses emptied the norm).
