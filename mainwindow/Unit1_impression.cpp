@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -31,12 +32,14 @@ bool *option_impression(int i)
 // The student's details go to "nom.dat", which keeps one byte a character: a
 // character it cannot hold (in the case the field gives it) would come back
 // as "?", so it is refused as it is typed.
+bool nom_dat_enregistre(const TEdit *champ, QChar c)
+{
+    return caractere_enregistrable(champ->casse() == TCasse::majuscules ? c.toUpper() : c);
+}
+
 void garder_ce_que_nom_dat_enregistre(const TEdit *champ, QChar &key)
 {
-    if (key.isNull() || key.unicode() < 32)
-        return;
-    const QChar garde = champ->casse() == TCasse::majuscules ? key.toUpper() : key;
-    if (caractere_enregistrable(garde))
+    if (key.isNull() || key.unicode() < 32 || nom_dat_enregistre(champ, key))
         return;
     key = QChar();
     outils_saisie::caractere_non_enregistrable();
@@ -262,6 +265,33 @@ void TForm1::touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int l
     }
 }
 
+void TForm1::collage_impression(TEdit *champ, const QString &texte, int limite)
+{
+    // The student's details go to "nom.dat": what it cannot store is left
+    // out, as typing refuses it, and said once.
+    const bool stocke = champ == Edit1 || champ == edit2 || champ == Edit3;
+    bool refuse = false;
+    QPointer<TEdit> e(champ);
+    for (const QChar c : texte.normalized(QString::NormalizationForm_C)) {
+        if (!e)
+            return;
+        if (c.unicode() < 32)
+            continue;
+        if (stocke && !nom_dat_enregistre(e, c)) {
+            if (!refuse)
+                outils_saisie::caractere_non_enregistrable();
+            refuse = true;
+            continue;
+        }
+        // The limit's message once too: the key that meets the full field
+        // shows it, and the paste stops there.
+        const bool plein = e->text().size() >= limite;
+        e->frapper(c);
+        if (plein)
+            break;
+    }
+}
+
 void TForm1::Edit1KeyPress(QChar &key)
 {
     touche_impression(Edit1, key, edit2, 20);
@@ -273,13 +303,12 @@ void TForm1::Edit1KeyPress(QChar &key)
         key = QChar();
 }
 
+// The class as the teacher writes it ("BTS CPI 1", "1ère STI2D-A"): what
+// "nom.dat" stores, in the case it was typed.
 void TForm1::edit2KeyPress(QChar &key)
 {
     touche_impression(edit2, key, Edit3, 20);
     garder_ce_que_nom_dat_enregistre(edit2, key);
-    const ushort u = key.unicode();
-    if (!key.isNull() && !key.isLetter() && !(u >= '0' && u <= '9') && u != 8 && u != 13)
-        key = QChar();
 }
 
 void TForm1::Edit3KeyPress(QChar &key)
