@@ -244,6 +244,14 @@ bool TImprimante::BeginDoc()
                                 .arg(fichier);
             return false;
         }
+        // The printer's engine outlives its painters: it keeps the pen of the
+        // document before (or its own hairline before the first), and a pen
+        // equal to the new painter's own is never sent to it. Sent here, the
+        // document starts from the canvas's black solid pen of one pixel.
+        p->setPen(Qt::NoPen);
+        p->setPen(QPen(QBrush(Qt::black), 1));
+        p->setBrush(Qt::SolidPattern);
+        p->setBrush(Qt::NoBrush);
         peintre_ = p;
         canevas_.set_peintre(peintre_);
         if (sortie)

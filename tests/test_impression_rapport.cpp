@@ -164,6 +164,34 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
     static QString sans_blancs(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+    // A zone of the first page, in device pixels at 300 dpi, as pdftoppm
+    // renders it at 600 dpi.
+    static QImage zone_pdf(const QString &fichier, const QRect &zone)
+    {
+        const QString sortie = QDir(dossier_de_test()).filePath(QStringLiteral("zone"));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"), QString::number(2 * zone.x()),
+                 QStringLiteral("-y"), QString::number(2 * zone.y()), QStringLiteral("-W"),
+                 QString::number(2 * zone.width()), QStringLiteral("-H"), QString::number(2 * zone.height()),
+                 QStringLiteral("-png"), QStringLiteral("-singlefile"), fichier, sortie});
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            ADD_FAILURE() << "pdftoppm: " << p.readAllStandardError().toStdString();
+        return QImage(sortie + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+    // Pixels of a zone that are dark, and that are blue.
+    static std::pair<int, int> sombres_et_bleus(const QImage &im)
+    {
+        int sombres = 0, bleus = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                sombres += std::max({c.red(), c.green(), c.blue()}) < 100;
+                bleus += c.blue() - c.red() > 60;
+            }
+        return {sombres, bleus};
+    }
 };
 
 // The x of the i-th character of an equation (from 0), 1.3·H apart from 4·H.
@@ -792,4 +820,50 @@ TEST_F(Rapport, DonneesComplementaires)
     seulement({3});
     lancer();
     EXPECT_FALSE(trace(QStringLiteral("Données complémentaires utiles")));
+}
+
+
+// Every job starts from the same canvas: black font without style, black
+// solid pen of one pixel, whatever the job before left (the table's figure
+// ends blue). Seen on the calls recorded and on the pages: the date, the
+// list's caption and the units sentence print black, the first brace is a
+// full pixel wide, in the first job as in the next one.
+TEST_F(Rapport, ChaqueImpressionPartDuMemeEtat)
+{
+    etude_travaillee();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        journal.clear();
+        ouvrir();
+        const QString fichier = pdf(QStringLiteral("etat_%1.pdf").arg(i));
+        lancer(fichier);
+        ASSERT_EQ(finis, 1);
+        for (const char *texte : {"Jeudi 14 Février 2002", "Le système matériel proposé est sollicité par 2 actions "
+                                  "mécaniques", "Les unités utilisées sont : le mm pour les distances ,"}) {
+            SCOPED_TRACE(texte);
+            const TTraceImpression *t = trace(QString::fromUtf8(texte));
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->police.Color, clBlack);
+            const auto [sombres, bleus] = sombres_et_bleus(zone_pdf(fichier, QRect(t->p1, QSize(300, 40))));
+            EXPECT_GT(sombres, 50);
+            EXPECT_EQ(bleus, 0);
+        }
+        // The first line of the job: the first action's left brace, from
+        // (2·H, y) down by round(V/2).
+        const TTraceImpression *accolade = lignes().front();
+        EXPECT_EQ(accolade->p1.x(), 2 * H);
+        EXPECT_EQ(accolade->p2 - accolade->p1, QPoint(0, V / 2));
+        EXPECT_EQ(accolade->plume.Color, clBlack);
+        EXPECT_EQ(accolade->plume.Style, psSolid);
+        EXPECT_EQ(accolade->plume.Width, 1);
+        // One pixel at 300 dpi is two at 600: a column of black, not a
+        // light grey hairline.
+        const QImage trait = zone_pdf(fichier, QRect(accolade->p1 + QPoint(-3, 5), QSize(7, 10)));
+        int plus_sombre = 255;
+        for (int y = 0; y < trait.height(); ++y)
+            for (int x = 0; x < trait.width(); ++x)
+                plus_sombre = std::min(plus_sombre, qGray(trait.pixel(x, y)));
+        EXPECT_LT(plus_sombre, 80);
+        EXPECT_EQ(sombres_et_bleus(trait).second, 0);
+    }
 }
