@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <algorithm>
 
@@ -43,6 +44,14 @@ void garder_ce_que_nom_dat_enregistre(const TEdit *champ, QChar &key)
         return;
     key = QChar();
     outils_saisie::caractere_non_enregistrable();
+}
+
+// The report is named after its study; a study not yet saved is "essai",
+// the name its save proposes.
+QString nom_du_rapport()
+{
+    const QString nom = QFileInfo(nom_fichier_etude).completeBaseName();
+    return nom.isEmpty() ? QStringLiteral("essai") : nom;
 }
 
 // The main window as the report reads it.
@@ -207,7 +216,7 @@ void TForm1::Button4Click()
     objectif_isolement = Edit5->text().left(longueur_intitule);
     systeme_isole = Edit4->text().left(longueur_intitule);
     // 4.
-    if (!imprimante::dialogue_impression()) {
+    if (!imprimante::dialogue_impression(nom_du_rapport())) {
         Panel6->hide();
         return;
     }

@@ -10,9 +10,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <csignal>
 #include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -866,4 +871,123 @@ TEST_F(Rapport, ChaqueImpressionPartDuMemeEtat)
         EXPECT_LT(plus_sombre, 80);
         EXPECT_EQ(sombres_et_bleus(trait).second, 0);
     }
+}
+
+// The largest file the process may write while it lives (what a full disk
+// does to a file): a longer write fails instead of ending the process.
+class TailleMaximale {
+public:
+    explicit TailleMaximale(rlim_t octets)
+    {
+        getrlimit(RLIMIT_FSIZE, &avant_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = avant_;
+        r.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~TailleMaximale()
+    {
+        setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit avant_{};
+    void (*signal_)(int) = nullptr;
+};
+
+// The file set in the print dialog cannot be written whole: /dev/full, as a
+// full disk or a pulled stick would do, or a file past the size the system
+// allows. The failure is said in French, the panel stays for another try,
+// nothing of the document is left, an earlier report of that name is kept
+// as it was and a device stays a device.
+TEST_F(Rapport, PdfQuiNePeutPasEtreEcrit)
+{
+    etude_travaillee();
+    const QString ancien = pdf(QStringLiteral("ancien.pdf")), nouveau = pdf(QStringLiteral("nouveau.pdf"));
+    {
+        QFile f(ancien);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("le rapport de la veille");
+    }
+    const std::pair<QString, rlim_t> cas[] = {
+        {QStringLiteral("/dev/full"), RLIM_INFINITY}, {ancien, 4096}, {nouveau, 4096}};
+    for (const auto &[cible, limite] : cas) {
+        SCOPED_TRACE(cible.toStdString());
+        ouvrir();
+        scenario->vider();
+        scenario->resultat_dialogue(QDialog::Accepted, [cible = cible](QDialog &d) {
+            static_cast<QPrintDialog &>(d).printer()->setOutputFileName(cible);
+        });
+        scenario->ok();
+        {
+            TailleMaximale taille(limite);
+            simulation::cliquer(Form1->Button4);
+        }
+        ASSERT_EQ(scenario->demandes().size(), 2);
+        EXPECT_EQ(scenario->demandes()[1].texte,
+                  QStringLiteral("L'impression n'a pas pu être terminée : le fichier \"%1\" n'a pas pu être écrit en "
+                                 "entier (disque plein ou retiré ?) ; il n'en reste rien.")
+                      .arg(cible));
+        EXPECT_EQ(scenario->demandes()[1].icone, dialogues::TIcone::erreur);
+        EXPECT_TRUE(Form1->Panel6->isVisible());
+        EXPECT_FALSE(imprimante::Printer().Printing());
+        simulation::cliquer(Form1->Button5);
+    }
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/full")));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    QFile f(ancien);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("le rapport de la veille"));
+    EXPECT_FALSE(QFile::exists(nouveau));
+    const QStringList pdfs = QDir(dossier_de_test()).entryList({QStringLiteral("*.pdf*")}, QDir::Files);
+    EXPECT_EQ(pdfs, QStringList{QStringLiteral("ancien.pdf")});
+    // Room again: the same report is written whole.
+    ouvrir();
+    scenario->vider();
+    scenario->resultat_dialogue(QDialog::Accepted, [&](QDialog &d) {
+        static_cast<QPrintDialog &>(d).printer()->setOutputFileName(nouveau);
+    });
+    simulation::cliquer(Form1->Button4);
+    EXPECT_FALSE(Form1->Panel6->isVisible());
+    EXPECT_TRUE(sans_blancs(texte_pdf(nouveau)).contains(QStringLiteral("Jeudi14Février2002")));
+}
+
+// The print dialog proposes the study's own name with ".pdf", in the current
+// folder, whatever file the report before went to; a study not yet saved is
+// "essai", the name its save proposes.
+TEST_F(Rapport, NomProposeParLeDialogue)
+{
+    etude_travaillee();
+    ASSERT_TRUE(QDir(dossier_de_test()).mkpath(QStringLiteral("etudes")));
+    const QString courant = QDir::currentPath();
+    QString document, propose;
+    auto regarder = [&](QDialog &d) {
+        QPrinter *p = static_cast<QPrintDialog &>(d).printer();
+        document = p->docName();
+        propose = p->outputFormat() == QPrinter::PdfFormat ? p->outputFileName() : QString();
+    };
+    // A first report, to a file of the user's choice elsewhere.
+    ouvrir();
+    scenario->resultat_dialogue(QDialog::Accepted, [&](QDialog &d) {
+        regarder(d);
+        QPrinter *p = static_cast<QPrintDialog &>(d).printer();
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QDir(dossier_de_test()).filePath(QStringLiteral("etudes/ailleurs.pdf")));
+    });
+    simulation::cliquer(Form1->Button4);
+    ASSERT_FALSE(Form1->Panel6->isVisible());
+    EXPECT_EQ(document, QStringLiteral("essai"));
+    if (!propose.isEmpty()) {
+        EXPECT_EQ(propose, QDir(courant).filePath(QStringLiteral("essai.pdf")));
+    }
+    EXPECT_TRUE(QFile::exists(QDir(dossier_de_test()).filePath(QStringLiteral("etudes/ailleurs.pdf"))));
+    // Saved as "poutre" in another folder, then printed again.
+    scenario->choisir_fichier(QDir(dossier_de_test()).filePath(QStringLiteral("etudes/poutre.dat")));
+    ASSERT_TRUE(Form1->Enregistrersous1->cliquer());
+    ouvrir();
+    scenario->resultat_dialogue(QDialog::Rejected, regarder);
+    simulation::cliquer(Form1->Button4);
+    EXPECT_EQ(document, QStringLiteral("poutre"));
+    EXPECT_EQ(propose, QDir(courant).filePath(QStringLiteral("poutre.pdf")));
 }
