@@ -991,3 +991,34 @@ TEST_F(Rapport, NomProposeParLeDialogue)
     EXPECT_EQ(document, QStringLiteral("poutre"));
     EXPECT_EQ(propose, QDir(courant).filePath(QStringLiteral("poutre.pdf")));
 }
+
+// The class prints as the teacher typed it, blanks, hyphens and case kept,
+// and the name's box holds it: (length of the name + of the class + 19)·H.
+TEST_F(Rapport, ClasseCommeTapee)
+{
+    etude_travaillee();
+    for (const char *classe : {"BTS CPI 1", "1ère STI2D-A"}) {
+        SCOPED_TRACE(classe);
+        journal.clear();
+        ouvrir();
+        seulement({1});
+        Form1->Edit1->clear();
+        Form1->edit2->clear();
+        simulation::taper(Form1->Edit1, QStringLiteral("Martin"));
+        simulation::taper(Form1->edit2, QString::fromUtf8(classe));
+        const QString fichier = pdf(QStringLiteral("classe.pdf"));
+        lancer(fichier);
+        const QString attendu = QString::fromUtf8(classe);
+        const int y = 5 * V;
+        const TTraceImpression *t = trace(attendu);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->p1, QPoint(2 * H + 18 * H + 6 * H, y + 14));
+        bool boite = false;
+        for (const TTraceImpression &r : journal)
+            boite = boite
+                    || (r.genre == TTraceImpression::rectangle && r.p1 == QPoint(2 * H, y)
+                        && r.p2 == QPoint(2 * H + (6 + int(attendu.size()) + 19) * H, y + 60));
+        EXPECT_TRUE(boite);
+        EXPECT_TRUE(texte_pdf(fichier).contains(QStringLiteral("Classe : ") + attendu));
+    }
+}
