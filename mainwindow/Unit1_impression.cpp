@@ -127,9 +127,11 @@ void TForm1::Imprimer1Click()
     // 4.
     if (Panel10->isVisible())
         Panel10->hide();
-    // 5. Without unknowns there are no equations to print.
+    // 5. Without unknowns there are no equations to print, unless the known
+    // values are out of equilibrium: solved values kept after a resolution
+    // that found them so are never printed as a clean result.
     compter_inconnues();
-    if (nb_inconnues == 0) {
+    if (nb_inconnues == 0 && !sommes_connues_non_nulles()) {
         CheckBox[4]->hide();
         CheckBox[4]->setChecked(false);
         option_equations = false;
@@ -199,10 +201,8 @@ void TForm1::Button4Click()
         une = une || *option_impression(i);
     }
     // The equations alone of a study that has none would be a blank page.
-    if (une && !(option_intitule || option_bilan || option_composantes || option_normes || option_graphique)) {
-        compter_inconnues();
-        une = nb_actions > 1 && nb_inconnues != 0;
-    }
+    if (une && !(option_intitule || option_bilan || option_composantes || option_normes || option_graphique))
+        une = equations_a_imprimer();
     if (!une) {
         dialogues::boite(QStringLiteral("Cocher au moins l'une des options !"), QStringLiteral("Rien à imprimer"),
                          TIcone::information);

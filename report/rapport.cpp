@@ -240,8 +240,7 @@ bool bloc_equations(Page &p, FenetreRapport &f)
 {
     const int H = p.H, V = p.V;
     p.y += 2 * V;
-    compter_inconnues();
-    if (nb_actions <= 1 || nb_inconnues == 0)
+    if (!equations_a_imprimer())
         return false;
     p.taille(10);
     p.x = 2 * H;
@@ -283,6 +282,13 @@ int place_normes(int V)
 }
 
 } // namespace
+
+bool equations_a_imprimer()
+{
+    compter_inconnues();
+    // Solved values kept out of equilibrium print their sums that are not 0.
+    return nb_actions > 1 && (nb_inconnues != 0 || sommes_connues_non_nulles());
+}
 
 void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, const QString &date)
 {

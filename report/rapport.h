@@ -28,6 +28,10 @@ public:
     virtual QImage image_vue() = 0;
 };
 
+// Whether the report has equations to print: more than one action, and an
+// unknown or known values out of equilibrium (counts the unknowns first).
+bool equations_a_imprimer();
+
 // The whole report on a printer whose document has begun; a second page of
 // the same document when the layout asks for it. Reads the print options, H
 // and V and the student's details from the shared data. May throw ErreurES

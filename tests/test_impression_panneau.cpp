@@ -34,9 +34,11 @@ protected:
         etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
                {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
     }
+    // Known values in equilibrium: at A, N = 20 − 2·10 = 0.
     void sans_inconnue()
     {
-        etude({{"A", "0", "0", "0", "1", "2", "0", "0", "0", "0"}, {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
+        etude({{"A", "0", "0", "0", "-10", "5", "0", "0", "0", "20"},
+               {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
     }
     void ouvrir() { ASSERT_TRUE(Form1->Imprimer1->cliquer()); }
     QWidget *focus() const { return Form1->controle_actif(); }
@@ -115,8 +117,8 @@ TEST_F(Panneau, Ouverture)
     Form1->grab().save(QDir(dossier_de_test()).filePath(QStringLiteral("panneau.png")));
 }
 
-// With no unknown the equations box is hidden and unticked, the two below it
-// move up.
+// With no unknown, the known values in equilibrium, the equations box is
+// hidden and unticked, the two below it move up.
 TEST_F(Panneau, SansInconnuePasDEquations)
 {
     sans_inconnue();

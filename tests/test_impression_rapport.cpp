@@ -1022,3 +1022,36 @@ TEST_F(Rapport, ClasseCommeTapee)
         EXPECT_TRUE(texte_pdf(fichier).contains(QStringLiteral("Classe : ") + attendu));
     }
 }
+
+// A study the resolution found out of equilibrium, kept as it was solved
+// (the restore answered Non): its unknowns have values, its sums do not
+// hold. The equations box stays offered and ticked, and the report writes
+// each sum that is not 0 with its remark. By hand, XA = −10 and YA = 5 from
+// the forces; at the origin, A, M = 50 and N = 100·(−5) = −500.
+TEST_F(Rapport, EquilibreImpossibleGarde)
+{
+    etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
+           {"B", "100", "0", "0", "10", "-5", "0", "0", "50", "0"}});
+    scenario->accepter_messages(true);
+    scenario->repondre(dialogues::TReponse::non);
+    ASSERT_TRUE(Form1->Rsolution1->cliquer());
+    scenario->accepter_messages(false);
+    ASSERT_EQ(scenario->textes().size(), 1);
+    EXPECT_TRUE(scenario->textes()[0].startsWith(QStringLiteral("Résolution de votre équilibre impossible")));
+    ASSERT_EQ(Form1->symboles_composantes[1]->hint(), QStringLiteral("-10/5/0/0/0/0A"));
+    ouvrir();
+    EXPECT_TRUE(Form1->CheckBox[4]->isVisible());
+    EXPECT_TRUE(Form1->CheckBox[4]->isChecked());
+    EXPECT_EQ(Form1->CheckBox[5]->y(), 392);
+    EXPECT_EQ(Form1->CheckBox[6]->y(), 420);
+    // The equations alone are something to print.
+    seulement({4});
+    const QString fichier = pdf(QStringLiteral("hors_equilibre.pdf"));
+    lancer(fichier);
+    ASSERT_EQ(finis, 1);
+    const QString s = sans_blancs(texte_pdf(fichier));
+    for (const char *attendu :
+         {"duprincipefondamentalaupointA(0,0,0)estlesuivant:", "50estdifférentdezéro!", "-500estdifférentdezéro!"})
+        EXPECT_TRUE(s.contains(QString::fromUtf8(attendu))) << attendu << "\n" << s.toStdString();
+    EXPECT_EQ(s.count(QStringLiteral("estdifférentdezéro!")), 2);
+}
