@@ -185,6 +185,40 @@ protected:
             ADD_FAILURE() << "pdftoppm: " << p.readAllStandardError().toStdString();
         return QImage(sortie + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
+    // The words of the first page as pdftotext places them, in device
+    // pixels at 300 dpi.
+    static std::vector<std::pair<QString, QRect>> mots_pdf(const QString &fichier)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                              QStringLiteral("-l"), QStringLiteral("1"), fichier,
+                                              QStringLiteral("-")});
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            ADD_FAILURE() << "pdftotext: " << p.readAllStandardError().toStdString();
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression mot(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::vector<std::pair<QString, QRect>> mots;
+        const double px = 300.0 / 72;
+        for (auto it = mot.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            const QPoint a(qRound(m.captured(1).toDouble() * px), qRound(m.captured(2).toDouble() * px));
+            const QPoint b(qRound(m.captured(3).toDouble() * px), qRound(m.captured(4).toDouble() * px));
+            mots.emplace_back(m.captured(5), QRect(a, b));
+        }
+        return mots;
+    }
+    // The pages of a PDF as pictures, kept when the run keeps its pictures.
+    static void garder_photo_pdf(const QString &fichier, const QString &nom)
+    {
+        const QString garde = qEnvironmentVariable("KINOVAR_PHOTOS");
+        if (garde.isEmpty())
+            return;
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), fichier, QDir(garde).filePath(nom)});
+        p.waitForFinished(20000);
+    }
     // Pixels of a zone that are dark, and that are blue.
     static std::pair<int, int> sombres_et_bleus(const QImage &im)
     {
@@ -1054,4 +1088,133 @@ TEST_F(Rapport, EquilibreImpossibleGarde)
          {"duprincipefondamentalaupointA(0,0,0)estlesuivant:", "50estdifférentdezéro!", "-500estdifférentdezéro!"})
         EXPECT_TRUE(s.contains(QString::fromUtf8(attendu))) << attendu << "\n" << s.toStdString();
     EXPECT_EQ(s.count(QStringLiteral("estdifférentdezéro!")), 2);
+}
+
+// Names of 25 to 40 characters, as a study file may hold them. A name that
+// would push a number or the figure past the report's right margin (2·H,
+// as on the left) is cut with "…", no more than it must: one character more
+// would pass the margin. Names that fit print whole, where they always did.
+TEST_F(Rapport, NomsLongsCoupes)
+{
+    const QString d1 = QStringLiteral("palier à roulement côté moteur gauche n1"),
+                  s1 = QStringLiteral("arbre intermédiaire du réducteur étage 2"),
+                  d2 = QStringLiteral("ressort de rappel du levier"), s2 = QStringLiteral("bielle de commande");
+    ASSERT_EQ(d1.size(), 40);
+    ASSERT_EQ(s1.size(), 40);
+    ASSERT_EQ(d2.size(), 27);
+    ActionTest a{"A", "100", "-250,5", "33,25", "XA", "YA", "ZA", "0", "0", "0"};
+    a.dequoi = d1;
+    a.surquoi = s1;
+    ActionTest b{"B", "-120,75", "20", "-300,5", "10", "-5", "3", "0", "0", "0"};
+    b.dequoi = d2;
+    b.surquoi = s2;
+    poser_etude({a, b, {"C", "50", "0", "0", "-10", "0", "0", "0", "0", "0"}});
+    for (const auto &[g, t] : {std::pair{grNormeR, "11,58"}, std::pair{grTetaR, "73,3"}, std::pair{grPhiR, "115,6"}}) {
+        textes_action[2][g] = QString::fromLatin1(t);
+        valeurs_action[2][g] = nombre_test(textes_action[2][g]);
+    }
+    // The study as a file, opened as the student opens it.
+    const QString etude = pdf(QStringLiteral("noms_longs.dat"));
+    ecrire_fichier(etude, encoder_etude());
+    scenario->choisir_fichier(etude);
+    ASSERT_TRUE(Form1->Ouvrir1->cliquer());
+    ASSERT_EQ(nb_actions, 3);
+    ASSERT_EQ(nom_dequoi[1], d1);
+    ouvrir();
+    const QString fichier = pdf(QStringLiteral("noms_longs.pdf"));
+    lancer(fichier);
+    ASSERT_EQ(finis, 1);
+    const int droite = imprimante::Printer().PageWidth() - 2 * H;
+
+    // Every word of the page left of the margin, the numbers among them.
+    const auto mots = mots_pdf(fichier);
+    ASSERT_FALSE(mots.empty());
+    for (const auto &[mot, boite] : mots)
+        EXPECT_LE(boite.right(), droite + 1) << mot.toStdString();
+    const QString texte = sans_blancs(texte_pdf(fichier));
+    for (const char *attendu : {"définieaupointA(100,-250,5,33,25)", "définieaupointB(-120,75,20,-300,5)",
+                                "définieaupointC(50,0,0)", "11,58", "73,3°", "115,6°", "Phi"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+    // The right end of a printed text, as the PDF holds it.
+    auto bout = [&](const TTraceImpression *t) {
+        int r = 0;
+        for (const auto &[mot, boite] : mots)
+            if (std::abs(boite.top() - t->p1.y()) < 15 && boite.left() >= t->p1.x() - 2)
+                r = std::max(r, boite.right());
+        return r;
+    };
+    // A cut name is the name's beginning and "…".
+    auto coupe = [](const QString &imprime, const QString &nom) {
+        return imprime.endsWith(QChar(0x2026)) && imprime.size() < nom.size() && nom.startsWith(imprime.chopped(1));
+    };
+
+    // The list: the solids in size 8 after the point letter, then the point's
+    // coordinates from x = 2·H + round(4,5·H) + (ld + ls + 2)·H.
+    std::vector<const TTraceImpression *> lignes_bilan, noms_bilan;
+    for (const TTraceImpression *t : textes())
+        if (t->texte.startsWith(QStringLiteral("définie au point")))
+            lignes_bilan.push_back(t);
+        else if (t->police.Size == 8 && t->police.Color == clBlue && t->p1.x() >= 138 && t->p1.y() < 700)
+            noms_bilan.push_back(t);
+    ASSERT_EQ(lignes_bilan.size(), 3u);
+    ASSERT_EQ(noms_bilan.size(), 6u);
+    const QString noms[3][2] = {{d1, s1}, {d2, s2}, {QStringLiteral("sol"), QStringLiteral("poutre")}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QString dk = noms_bilan[std::size_t(2 * k)]->texte, sk = noms_bilan[std::size_t(2 * k + 1)]->texte;
+        const int x = 2 * H + 112 + int(dk.size() + sk.size() + 2) * H;
+        EXPECT_EQ(lignes_bilan[std::size_t(k)]->p1.x(), x);
+        const int r = bout(lignes_bilan[std::size_t(k)]);
+        EXPECT_LE(r, droite);
+        if (k == 0) {
+            EXPECT_TRUE(coupe(dk, d1)) << dk.toStdString();
+            EXPECT_TRUE(coupe(sk, s1)) << sk.toStdString();
+            EXPECT_LE(std::abs(int(dk.size()) - int(sk.size())), 1);
+            EXPECT_GT(r + H, droite) << "cut no more than it must";
+        } else {
+            EXPECT_EQ(dk, noms[k][0]);
+            EXPECT_EQ(sk, noms[k][1]);
+        }
+    }
+    // C's names fit: where the rule puts them, 3,5·H and 3,5·H + 4,9·H in.
+    EXPECT_EQ(noms_bilan[4]->p1.x(), 2 * H + 88);
+    EXPECT_EQ(noms_bilan[5]->p1.x(), 2 * H + 88 + 123);
+
+    // The table: the name column is (wN + 5)·H wide, the three others 9·H;
+    // the figure's "x" 12·H + 8·H right of the table's right edge.
+    const TTraceImpression *normes = trace(QStringLiteral("Normes")), *x = trace(QStringLiteral("x"));
+    ASSERT_TRUE(normes && x);
+    const int c1 = normes->p1.x() - H, c4 = c1 + 27 * H;
+    EXPECT_EQ(x->p1.x(), c4 + 20 * H);
+    const int rx = bout(x);
+    EXPECT_LE(rx, droite);
+    EXPECT_GT(rx + H, droite) << "cut no more than it must";
+    for (const TTraceImpression &t : journal) {
+        if (t.genre != TTraceImpression::ecrit) {
+            EXPECT_LE(std::max(t.p1.x(), t.p2.x()), droite);
+        }
+    }
+    const int wN = (c1 - 2 * H) / H - 5;
+    std::vector<const TTraceImpression *> noms_table;
+    for (const TTraceImpression *t : textes())
+        if (t->p1.x() >= 3 * H && t->p1.x() < c1 && t->p1.y() > normes->p1.y())
+            noms_table.push_back(t);
+    ASSERT_EQ(noms_table.size(), 6u);
+    int plus_long = 0;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QString dk = noms_table[std::size_t(2 * k)]->texte, sk = noms_table[std::size_t(2 * k + 1)]->texte;
+        plus_long = std::max(plus_long, int(dk.size() + sk.size()));
+        if (k == 2) {
+            EXPECT_EQ(dk + sk, QStringLiteral("solpoutre"));
+        } else {
+            // A blank before "…" is left out.
+            EXPECT_LE(int(dk.size() + sk.size()), wN);
+            EXPECT_TRUE(coupe(dk, noms[k][0]) || dk == noms[k][0]) << dk.toStdString();
+            EXPECT_TRUE(coupe(sk, noms[k][1]) || sk == noms[k][1]) << sk.toStdString();
+        }
+    }
+    EXPECT_EQ(plus_long, wN);
+    EXPECT_EQ(noms_table[3]->texte, s2) << "the shorter name of B stays whole";
+    garder_photo_pdf(fichier, QStringLiteral("noms_longs"));
 }
