@@ -363,17 +363,22 @@ private:
     QRect cadre_figure() const;
     // The new point's entry: its six fields completed one form from the other.
     std::shared_ptr<SaisiePoint> nouveau_point_;
-    // The new point's coordinates as the entry last left them: the text shown
-    // and the value behind it, at the precision it was typed or computed.
+    // The new point as the entry last left it, field by field (x, y, z, OM,
+    // teta, phi): the text shown and the value behind it, at the precision it
+    // was typed or computed.
     struct CoordonneeNotee {
         QString texte;
         Extended valeur = 0;
     };
-    std::array<CoordonneeNotee, 3> coordonnees_notees_{};
+    std::array<CoordonneeNotee, 6> coordonnees_notees_{};
     void noter_coordonnees();
-    // The coordinate a field gives: the value noted when its text is still
-    // the one noted, else the number its text reads. False when no number.
+    // The value a field gives (0 .. 5 for x .. phi): the value noted when its
+    // text is still the one noted, else the number its text reads. False
+    // when no number.
     bool coordonnee_du_champ(int i, Extended &v) const;
+    // The editing buffer takes back the point the fields show: other commands
+    // use the buffer while the entry is closed and its fields keep their texts.
+    void reprendre_point_des_champs();
 
     // The moved action's symbol was shown when the redisplay hid all symbols.
     bool transport_a_replacer_ = false;
@@ -393,6 +398,8 @@ private:
     // the redisplay does not offer to delete an all-zero action then.
     void finir_echelle_sous_le_clic();
     void garder_unite_des_valeurs(TGenreUnite genre);
+    // The two radio groups on unite_longueur and unite_force.
+    void groupes_sur_unites_en_cours();
     std::array<bool, 2> echelle_en_attente_{};
     std::array<int, 2> indice_valeurs_{};
     // The file dialogs keep the last name chosen in them.
