@@ -3,6 +3,8 @@
 #include "Unit2.h"
 #include "Unit2_filtres.h"
 
+#include "plateforme/messages.h"
+
 TForm2 *Form2 = nullptr;
 
 namespace {
@@ -277,7 +279,8 @@ void TForm2::brancher_evenements()
                      Mxt, Myt, Mzt, OMMt, tetamt, phimt})
         e->OnKeyPress = [this, e](QChar &k) { nombreKeyPress(e, k); };
 
-    // A paste passes the field's filter whole, or is refused.
+    // A paste passes the field's filter whole, or is refused; a name or the
+    // comment first loses what its file cannot store.
     auto coller = [this](TEdit *e, GenreFiltre genre, int limite) {
         e->OnColler = [this, e, genre, limite](QString &texte) {
             // As typing does, a paste replaces an unknown's name.
@@ -286,6 +289,14 @@ void TForm2::brancher_evenements()
             for (int i = 0; i < 6; ++i)
                 if (e == composantes[i] && e->text().startsWith(lettres[i]))
                     e->setText(QString());
+            if (genre == GenreFiltre::texte) {
+                // What the file cannot store is left out and said once, not
+                // once a character.
+                bool retires = false;
+                texte = collage_enregistrable(texte, retires);
+                if (retires)
+                    messages::caractere_non_enregistrable();
+            }
             QString insere;
             if (!collage_accepte(genre, limite, etat_filtre(e), texte, &insere))
                 return false;

@@ -374,6 +374,9 @@ private:
     void brancher_positions();
     void cliquer_position(int image);
     std::array<TImage *, 91> images_engrenage_{};
+    // T was typed in CT after the resultant's norm was last written: the
+    // spur then takes T from CT, not from the norm.
+    bool T_tapee_apres_norme_ = false;
     void changer_echelle(bool longueurs, bool diviser);
 
     QString lettre_pointr_quittee; // pointr as it was last left or prepared

@@ -176,6 +176,21 @@ ReponseFiltre filtrer_touche(GenreFiltre genre, int limite, const ChampFiltre &c
     return refus(champ);
 }
 
+QString collage_enregistrable(const QString &texte_colle, bool &retires)
+{
+    retires = false;
+    QString garde;
+    for (const QChar ch : texte_colle.normalized(QString::NormalizationForm_C)) {
+        // A control character still refuses the paste, as before.
+        if (ch.unicode() >= 32 && ch.unicode() != 127 && !caractere_enregistrable(ch)) {
+            retires = true;
+            continue;
+        }
+        garde.append(ch);
+    }
+    return garde;
+}
+
 bool collage_accepte(GenreFiltre genre, int limite, const ChampFiltre &champ,
                      const QString &texte_colle, QString *a_inserer)
 {

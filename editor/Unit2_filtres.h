@@ -49,6 +49,11 @@ ReponseFiltre filtrer_touche(GenreFiltre genre, int limite, const ChampFiltre &c
 bool collage_accepte(GenreFiltre genre, int limite, const ChampFiltre &champ,
                      const QString &texte_colle, QString *a_inserer = nullptr);
 
+// A pasted text for a name or a comment: composed as typing composes it,
+// without the printable characters a study file cannot store, which typing
+// would have refused one by one; `retires` tells whether any was left out.
+QString collage_enregistrable(const QString &texte_colle, bool &retires);
+
 // A number as typing leaves it: "-", "5", "-0,", "12,5"; not ",5", "3-5", "00".
 bool nombre_bien_forme(const QString &texte, bool signe);
 

@@ -80,6 +80,13 @@ bool memes_coordonnees(const TForm2 *f, int k)
     return t[grx] == tx(f->Xpt) && t[gry] == tx(f->Ypt) && t[grz] == tx(f->Zpt);
 }
 
+void norme_non_retenue(const QString &norme)
+{
+    dialogues::boite(norme + QStringLiteral(" ne détermine pas ses composantes inconnues : elle n'est "
+                                            "pas enregistrée"),
+                     QStringLiteral(" Norme non retenue "), dialogues::TIcone::information);
+}
+
 void coordonnees_deja_prises()
 {
     dialogues::boite(QStringLiteral("Vous avez déja utilisé ces coordonnées pour un autre point !"),
@@ -131,6 +138,12 @@ void TForm2::BitBtn1Click()
     // solver sums them); a norm or angle not given is stored as 0 too.
     resultante_->nommer_vides();
     moment_->nommer_vides();
+    // A norm that fixes none of its vector's unknowns is not stored: the
+    // student is told, rather than finding it replaced after a resolution.
+    if (resultante_->retirer_norme_inutile())
+        norme_non_retenue(QStringLiteral("La norme de la résultante"));
+    if (moment_->retirer_norme_inutile())
+        norme_non_retenue(QStringLiteral("La norme du moment"));
     resultante_->zero_non_donnes();
     moment_->zero_non_donnes();
 

@@ -272,6 +272,10 @@ void SaisieVecteur::norme_sortie_modifiee()
         v_.phi = au_dela && p != 0 ? 360 - p : p;
         afficher_champ(c_.phi, v_.phi);
     }
+    if (!completer_b_par_norme()) {
+        incompatible(c_.n);
+        return;
+    }
     if (!completer_par(true) || !completer_par(false)) {
         // The b computed from the refused norm goes with it.
         b_avant.retablir();
@@ -477,6 +481,28 @@ bool SaisieVecteur::calculer_norme_par_b()
     return true;
 }
 
+// The direction across y is known from a and c, the norm gives |b|: b takes
+// the positive root, as a or c does when completed from the norm and phi.
+bool SaisieVecteur::completer_b_par_norme()
+{
+    if (!(rempli(c_.n) && v_.n > 0 && !rempli(c_.phi) && inconnue(1) && connue(0) && connue(2)))
+        return true;
+    const Extended transverse = std::hypot(v_.a, v_.c);
+    if (!std::isfinite(transverse) || transverse > v_.n * (1 + 1e-12L))
+        return false;
+    if (!rempli(c_.teta)) {
+        conv_.teta();
+        afficher_champ(c_.teta, v_.teta);
+    }
+    const Extended b = std::sqrt(std::max(Extended(0), v_.n * v_.n - transverse * transverse));
+    const Extended p = degres(std::atan2(transverse, b));
+    // phi on teta's side of 180.
+    v_.phi = v_.teta > 180 && p != 0 ? 360 - p : p;
+    afficher_champ(c_.phi, v_.phi);
+    b_par_norme_phi();
+    return true;
+}
+
 // ---- the axis rules ----
 
 void SaisieVecteur::regle_axes_teta()
@@ -604,6 +630,10 @@ bool SaisieVecteur::completer()
         conv_.teta();
         afficher_champ(c_.teta, v_.teta);
     }
+    if (!completer_b_par_norme()) {
+        incompatible(c_.n);
+        return false;
+    }
     if (rempli(c_.n) && rempli(c_.teta) && rempli(c_.phi)) {
         conv_.composantes();
         afficher_composantes({0, 1, 2});
@@ -622,6 +652,15 @@ void SaisieVecteur::nommer_vides()
     for (int i = 0; i < 3; ++i)
         if (!rempli(composante(i)))
             nommer(i);
+}
+
+bool SaisieVecteur::retirer_norme_inutile()
+{
+    if (!rempli(c_.n) || (connue(0) && connue(1) && connue(2)))
+        return false;
+    ecrire(c_.n, QString());
+    v_.n = 0;
+    return true;
 }
 
 void SaisieVecteur::zero_non_donnes()

@@ -181,6 +181,10 @@ void TForm2::brancher_engrenages()
     Panel9->OnMouseMove = [this](Qt::KeyboardModifiers, int, int) { Panel9MouseMove(); };
     Panel10->OnMouseMove = [this](Qt::KeyboardModifiers, int, int) { Panel10MouseMove(); };
     CT->OnKeyPress = [this](QChar &k) { CTKeyPress(k); };
+    CT->OnChange = [this] {
+        if (CT->modifie())
+            T_tapee_apres_norme_ = true;
+    };
     CT->OnExit = [this] { CTExit(); };
     beta->OnKeyPress = [this](QChar &k) { betaKeyPress(k); };
     beta->OnExit = [this] { betaExit(); };

@@ -8,7 +8,8 @@
 //   D  nothing: three unknowns.
 // The helical bevels need δ besides β for cases A and C: with β alone no case
 // applies. The spur gear, with no angle to give, always writes its direction
-// and takes T from the norm when the norm is given.
+// and takes T from the norm when the norm is given, unless T was typed after
+// the norm was written.
 #include "editor/Unit2.h"
 #include "plateforme/champs.h"
 #include "study/angles.h"
@@ -168,7 +169,9 @@ void TForm2::cliquer_position(int image)
         afficher(tetaRt, saisie_tetaR);
         saisie_phiR = p->phi.base;
         afficher(phiRt, saisie_phiR);
-        if (rempli(OMRT)) {
+        // T comes from the norm, unless the student typed T after the norm
+        // was written: the force follows what the fields show last.
+        if (rempli(OMRT) && !(rempli(CT) && T_tapee_apres_norme_)) {
             composante_T = saisie_normeR * std::cos(radians(angle_pression));
             composante_radiale = composante_T * t20;
             // At the length noted when phi was shown.

@@ -278,22 +278,6 @@ void dessiner_dents(TCanevas &c, const Vue &v, TTypeEngrenage g, const Corps &k,
     }
 }
 
-QString nom_terme(const Terme &t, int paire)
-{
-    if (t.grandeur == Grandeur::nulle)
-        return QStringLiteral("0");
-    QString s = t.signe < 0 ? QStringLiteral("-") : QString();
-    switch (t.grandeur) {
-    case Grandeur::T: s += QLatin1Char('T'); break;
-    case Grandeur::A: s += QLatin1Char('A'); break;
-    case Grandeur::R: s += QLatin1Char('R'); break;
-    case Grandeur::nulle: break;
-    }
-    if (paire != 0 && t.grandeur != Grandeur::T)
-        s += QString::number(paire);
-    return s;
-}
-
 QString lettre_grandeur(Grandeur g)
 {
     switch (g) {
@@ -394,6 +378,26 @@ int signe_dessin(const Position &p, const Terme &t, const AnglesDessin &a)
                                                                                   : a.beta;
     const Extended v = valeur(t, grandeurs(p, 1, beta, a.delta));
     return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+// A component as the picture writes it under the drawing: its magnitude (A2,
+// R1...: the strip's, taken positive) with the sign of the arrow, which is
+// the sign the click writes.
+QString nom_terme(const Position &p, const Terme &t, const AnglesDessin &a)
+{
+    const int signe = signe_dessin(p, t, a);
+    if (signe == 0)
+        return QStringLiteral("0");
+    QString s = signe < 0 ? QStringLiteral("-") : QString();
+    switch (t.grandeur) {
+    case Grandeur::T: s += QLatin1Char('T'); break;
+    case Grandeur::A: s += QLatin1Char('A'); break;
+    case Grandeur::R: s += QLatin1Char('R'); break;
+    case Grandeur::nulle: break;
+    }
+    if (p.paire != 0 && t.grandeur != Grandeur::T)
+        s += QString::number(p.paire);
+    return s;
 }
 
 // ---- keeping the texts of a position picture clear ----
@@ -699,10 +703,10 @@ std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p, AnglesDes
         places[i] = nom_axe(c, s.v, s.p, axes[i], QLatin1String(noms[i]), couvert);
     }
 
-    // What the click writes, as the table gives it.
+    // What the click writes, with the signs of the arrows.
     texte(c, QPointF(6, 182),
           QStringLiteral("X = %1   Y = %2   Z = %3")
-              .arg(nom_terme(p.X, p.paire), nom_terme(p.Y, p.paire), nom_terme(p.Z, p.paire)),
+              .arg(nom_terme(p, p.X, angles), nom_terme(p, p.Y, angles), nom_terme(p, p.Z, angles)),
           clBlack, 8);
     QString bas = QStringLiteral("α = 20°");
     if (g == engDroit)
@@ -884,8 +888,14 @@ const Morceau helicoidal_conique[] = {
     {140, 193, "±", 9, clBlack}, {158, 188, "tan", 9, clBlack}, {179, 188, "α", 9, clBlack},
     {160, 207, "cos", 9, clBlack}, {183, 207, "β", 9, clBlack}, {195, 193, "sin", 9, clBlack},
     {215, 193, "δ", 9, clBlack}, {227, 193, "|)", 9, clBlack},
-    {6, 232, "Les signes dépendent du sens de T", 7, titre},
-    {6, 242, "et de celui de l'hélice.", 7, titre},
+    // The pictures name the two magnitudes of each pair; two of them change
+    // sign with the angles, and the pictures write each component's sign.
+    {6, 232, "A et N en valeur absolue. Les images les", 7, titre},
+    {6, 242, "nomment A1, A2 et R1, R2 (R pour N) :", 7, titre},
+    {6, 252, "A1 et R2 : signes + + ;", 7, titre},
+    {6, 262, "A2 et R1 : signes + −, leur sens suit β et δ.", 7, titre},
+    {6, 272, "Le signe de chaque composante est celui", 7, titre},
+    {6, 282, "de son image : sens de T, hélice, β et δ.", 7, titre},
 };
 
 void poser(TCanevas &c, std::span<const Morceau> morceaux)

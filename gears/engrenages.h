@@ -14,8 +14,9 @@
 //                           R = T (t cos δ / cos β − tan β sin δ)
 //                   pair 2: A = T (tan β cos δ − t sin δ / cos β)
 //                           R = T (t cos δ / cos β + tan β sin δ)
-// The helical bevel's magnitudes keep their sign, so that a picture's arrows
-// turn with the force when an angle makes one of them change sign.
+// The helical bevel's magnitudes keep their sign, so that a picture's arrows,
+// and the signs its texts write, turn with the force when an angle makes one
+// of them change sign.
 #pragma once
 
 #include "study/angles.h"

@@ -90,7 +90,7 @@ void brancher(TForm2 &f, const ChampFrottement &d)
         if (!e->modifie())
             return;
         // Deleting the digits before the comma would leave ",5" or ",", which
-        // no key gives and zone 1 would copy into phi: the number keeps its 0.
+        // no key gives: the number keeps its 0.
         if (tx(e).startsWith(QLatin1Char(','))) {
             const int curseur = e->cursorPosition();
             ecrire(e, QLatin1Char('0') + tx(e));

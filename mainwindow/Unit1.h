@@ -414,6 +414,9 @@ private:
     // The print panel's key rule: Enter to the next control, Esc closes the
     // panel, a full field refuses the key with its message.
     void touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int limite);
+    // A paste into a print panel field goes in as typed, up to its limit;
+    // each refusal is said once for the whole paste.
+    void collage_impression(TEdit *champ, const QString &texte, int limite);
     // The picture of the 3-D view drawn when the print panel opened: the
     // report prints it, whatever "visu.bmp" holds.
     QImage image_rapport_;

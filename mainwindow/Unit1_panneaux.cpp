@@ -237,7 +237,7 @@ void TForm1::construire_vue_et_impression()
         const char *nom;
         int x, y, l, limite;
         bool majuscules;
-    } champs[5] = {{&Edit1, "Edit1", 83, 53, 174, 26, true},  {&edit2, "edit2", 349, 53, 170, 26, true},
+    } champs[5] = {{&Edit1, "Edit1", 83, 53, 174, 26, true},  {&edit2, "edit2", 349, 53, 170, 26, false},
                    {&Edit3, "Edit3", 83, 85, 172, 26, false}, {&Edit4, "Edit4", 233, 127, 284, 42, false},
                    {&Edit5, "Edit5", 14, 201, 503, 62, false}};
     for (const C &c : champs) {
@@ -255,21 +255,10 @@ void TForm1::construire_vue_et_impression()
     Edit3->OnKeyPress = [this](QChar &k) { Edit3KeyPress(k); };
     Edit4->OnKeyPress = [this](QChar &k) { Edit4KeyPress(k); };
     Edit5->OnKeyPress = [this](QChar &k) { Edit5KeyPress(k); };
-    // A paste goes in as typed, up to the field's limit, whose message is
-    // then shown once for the whole paste.
     const std::pair<TEdit *, int> limites[] = {{Edit1, 20}, {edit2, 20}, {Edit3, 20}, {Edit4, 40}, {Edit5, 60}};
     for (const auto &[champ, limite] : limites)
-        champ->OnColler = [e = QPointer<TEdit>(champ), limite = limite](QString &t) {
-            for (const QChar c : t) {
-                if (!e)
-                    break;
-                if (c.unicode() < 32)
-                    continue;
-                const bool plein = e->text().size() >= limite;
-                e->frapper(c);
-                if (plein)
-                    break;
-            }
+        champ->OnColler = [this, champ = champ, limite = limite](QString &t) {
+            collage_impression(champ, t, limite);
             return false;
         };
     struct K {

@@ -3,6 +3,7 @@
 // per family through a view of their six buffer variables.
 #include "conversions.h"
 
+#include "affichage.h"
 #include "angles.h"
 #include "variables.h"
 
@@ -25,8 +26,16 @@ Vecteur moment()
     return {saisie_L, saisie_M, saisie_N, saisie_normeM, saisie_tetaM, saisie_phiM};
 }
 
+// An angle just below 360 that the display writes as 360 (three integer
+// digits and the separator, plus the precision's decimals).
+bool affiche_360(Extended angle)
+{
+    return angle > 359 && format_general(angle, 4 + precision_affichage) == QLatin1String("360");
+}
+
 // teta of the projection (a, c), from +c towards +a, in [0, 360). An angle
-// just below 360 that rounds to 360 is 0, the same direction.
+// just below 360 that rounds to 360, or that the display would write so, is
+// 0: the same direction as far as the angle shows it.
 Extended angle_plan(Extended a, Extended c)
 {
     Extended teta = 0;
@@ -41,7 +50,7 @@ Extended angle_plan(Extended a, Extended c)
         else
             teta = c > 0 ? 0 : 180;
     }
-    return teta >= 360 ? 0 : teta;
+    return teta >= 360 || affiche_360(teta) ? 0 : teta;
 }
 
 void norme_angles(Vecteur v)

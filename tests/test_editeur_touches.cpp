@@ -192,4 +192,40 @@ TEST_F(EditeurTest, CollerPasseLeFiltre)
     EXPECT_EQ(f()->dequoi->text(), QString());
 }
 
+// A paste into a name or the comment that holds characters the study file
+// cannot store: the others go in at the caret, as typing them would leave
+// them, and the refusal is said once for the whole paste.
+TEST_F(EditeurTest, CollageDeCaracteresNonEnregistrables)
+{
+    ouvrir_nouvelle_action();
+    const struct {
+        const char *champ, *avant, *colle, *apres;
+    } cas[] = {{"dequoi", "", "ΩarbreΩ", "arbre"},
+               {"surquoi", "roue", " →Ω", "roue "},
+               {"commentaire", "palier", " à billes → moteur ✓", "palier à billes  moteur "},
+               // Too long once the refused ones are left out: nothing goes in.
+               {"dequoi", "bâti", "→ arbre moteur", "bâti"}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.champ + std::string(" ") + c.colle);
+        TEdit *e = f()->findChild<TEdit *>(QLatin1String(c.champ));
+        ASSERT_NE(e, nullptr);
+        f()->focaliser(e);
+        e->setText(QString::fromUtf8(c.avant));
+        e->setCursorPosition(e->text().size());
+        scenario.vider();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+        simulation::ctrl(QLatin1Char('v'), e);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.apres));
+        EXPECT_EQ(textes(), QStringList{QStringLiteral("Ce caractère ne peut pas être enregistré !")});
+    }
+    // What the file stores goes in without a word.
+    f()->focaliser(f()->commentaire);
+    f()->commentaire->clear();
+    scenario.vider();
+    QApplication::clipboard()->setText(QStringLiteral("œuvre à 5 € « Š »"));
+    simulation::ctrl(QLatin1Char('v'), f()->commentaire);
+    EXPECT_EQ(f()->commentaire->text(), QStringLiteral("œuvre à 5 € « Š »"));
+    EXPECT_TRUE(textes().isEmpty());
+}
+
 } // namespace

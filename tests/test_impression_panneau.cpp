@@ -34,9 +34,11 @@ protected:
         etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
                {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
     }
+    // Known values in equilibrium: at A, N = 20 − 2·10 = 0.
     void sans_inconnue()
     {
-        etude({{"A", "0", "0", "0", "1", "2", "0", "0", "0", "0"}, {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
+        etude({{"A", "0", "0", "0", "-10", "5", "0", "0", "0", "20"},
+               {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
     }
     void ouvrir() { ASSERT_TRUE(Form1->Imprimer1->cliquer()); }
     QWidget *focus() const { return Form1->controle_actif(); }
@@ -115,8 +117,8 @@ TEST_F(Panneau, Ouverture)
     Form1->grab().save(QDir(dossier_de_test()).filePath(QStringLiteral("panneau.png")));
 }
 
-// With no unknown the equations box is hidden and unticked, the two below it
-// move up.
+// With no unknown, the known values in equilibrium, the equations box is
+// hidden and unticked, the two below it move up.
 TEST_F(Panneau, SansInconnuePasDEquations)
 {
     sans_inconnue();
@@ -175,9 +177,15 @@ TEST_F(Panneau, ChampDuNom)
         EXPECT_EQ(Form1->Edit1->text(), QString::fromUtf8(attendu)) << tape;
     }
     EXPECT_TRUE(scenario.demandes().isEmpty());
-    // The class takes letters and digits, and Backspace too.
-    taper(Form1->edit2, QStringLiteral("1ère S-3\b2"));
-    EXPECT_EQ(Form1->edit2->text(), QStringLiteral("1ÈRES2"));
+    // The class keeps what the teacher types, in its case; Backspace too.
+    const std::pair<const char *, const char *> classes[] = {
+        {"BTS CPI 1", "BTS CPI 1"}, {"1ère STI2D-A", "1ère STI2D-A"}, {"1ère S-3\b2", "1ère S-2"}};
+    for (const auto &[tape, attendu] : classes) {
+        Form1->edit2->clear();
+        taper(Form1->edit2, QString::fromUtf8(tape));
+        EXPECT_EQ(Form1->edit2->text(), QString::fromUtf8(attendu)) << tape;
+    }
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 // The name, the class and the practical work's number go to "nom.dat", one
@@ -193,8 +201,8 @@ TEST_F(Panneau, DetailsQueNomDatEnregistre)
         TEdit *champ;
         const char *tape, *attendu;
         int refuses;
-    } cas[] = {{Form1->Edit1, "ΩŁukasz Cœur", "UKASZ CŒUR", 2},
-               {Form1->edit2, "µ1ère", "1ÈRE", 1},
+    } cas[] = {{Form1->Edit1, "ΩŁukasz Cœurµ", "UKASZ CŒUR", 3},
+               {Form1->edit2, "Ω1ère", "1ère", 1},
                {Form1->Edit3, "TP→4 à 5 €", "TP4 à 5 €", 1}};
     for (const auto &c : cas) {
         SCOPED_TRACE(c.champ->objectName().toStdString());
@@ -213,7 +221,7 @@ TEST_F(Panneau, DetailsQueNomDatEnregistre)
     TFicheEleve lu;
     ASSERT_TRUE(decoder_eleve(octets(QStringLiteral("nom.dat")), lu));
     EXPECT_EQ(lu.nom_eleve, QStringLiteral("UKASZ CŒUR"));
-    EXPECT_EQ(lu.classe, QStringLiteral("1ÈRE"));
+    EXPECT_EQ(lu.classe, QStringLiteral("1ère"));
     EXPECT_EQ(lu.numero_tp, QStringLiteral("TP4 à 5 €"));
 }
 
@@ -281,6 +289,36 @@ TEST_F(Panneau, CollageAuDelaDeLaLimite)
     simulation::touche(Form1->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("JEAN-LUC  MARTIN"));
     EXPECT_TRUE(scenario.demandes().isEmpty());
+}
+
+// A paste into the details that "nom.dat" stores leaves out what it cannot
+// hold and says so once, as typing refuses it; the isolated system, kept in
+// memory only, takes it as typing does.
+TEST_F(Panneau, CollageDeCaracteresNonEnregistrables)
+{
+    avec_inconnues();
+    ouvrir();
+    const QString message = QStringLiteral("Ce caractère ne peut pas être enregistré !");
+    const struct {
+        TEdit *champ;
+        const char *colle, *attendu;
+        int refus;
+    } cas[] = {{Form1->Edit1, "ΩŁukasz Cœurµ", "UKASZ CŒUR", 1},
+               {Form1->edit2, "1ère → STI2D-A", "1ère  STI2D-A", 1},
+               {Form1->Edit3, "TP→4 Ω", "TP4 ", 1},
+               {Form1->Edit4, "poutre → Ω", "poutre → Ω", 0}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.champ->objectName().toStdString());
+        Form1->focaliser(c.champ);
+        c.champ->clear();
+        scenario.vider();
+        for (int i = 0; i < c.refus; ++i)
+            scenario.ok();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+        simulation::touche(c.champ, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(scenario.textes(), QStringList(c.refus, message));
+    }
 }
 
 // Enter walks from the name to the first check box; the fields have no tab
