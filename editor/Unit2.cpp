@@ -298,8 +298,14 @@ void TForm2::brancher_evenements()
                     messages::caractere_non_enregistrable();
             }
             QString insere;
-            if (!collage_accepte(genre, limite, etat_filtre(e), texte, &insere))
+            const ChampFiltre etat = etat_filtre(e);
+            if (!collage_accepte(genre, limite, etat, texte, &insere)) {
+                // A name or comment too long is refused whole, but said as typing says it.
+                const int selection = etat.debut_selection >= 0 ? etat.longueur_selection : 0;
+                if (genre == GenreFiltre::texte && etat.texte.size() - selection + texte.size() > limite)
+                    messages::texte_limite(limite);
                 return false;
+            }
             if (genre == GenreFiltre::lettre) {
                 // As if the letter were typed.
                 if (!insere.isEmpty())

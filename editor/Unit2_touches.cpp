@@ -133,8 +133,7 @@ void touche_texte(TForm2 *f, TEdit *champ, int limite, QWidget *suivant, QChar &
     if (r.trop_long) {
         key = QChar();
         if (f->isVisible())
-            dialogues::boite(QStringLiteral("Pas plus de %1 caractères !").arg(limite),
-                             QStringLiteral(" Limiter votre texte "), dialogues::TIcone::information);
+            messages::texte_limite(limite);
         return;
     }
     if (r.non_enregistrable) {

@@ -268,8 +268,7 @@ void TForm1::touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int l
     if (key == QChar(27))
         Panel6->hide();
     if (champ->text().size() >= limite) {
-        dialogues::boite(QStringLiteral("Pas plus de %1 caractères !").arg(limite),
-                         QStringLiteral(" Limiter votre texte "), TIcone::information);
+        messages::texte_limite(limite);
         key = QChar();
     }
 }

@@ -19,4 +19,11 @@ inline void caractere_non_enregistrable()
                      QStringLiteral(" Entrer un autre caractère "), dialogues::TIcone::information);
 }
 
+// A text that would pass its field's limit of so many characters.
+inline void texte_limite(int limite)
+{
+    dialogues::boite(QStringLiteral("Pas plus de %1 caractères !").arg(limite),
+                     QStringLiteral(" Limiter votre texte "), dialogues::TIcone::information);
+}
+
 } // namespace messages

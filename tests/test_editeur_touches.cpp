@@ -198,13 +198,18 @@ TEST_F(EditeurTest, CollerPasseLeFiltre)
 TEST_F(EditeurTest, CollageDeCaracteresNonEnregistrables)
 {
     ouvrir_nouvelle_action();
+    const QString refus = QStringLiteral("Ce caractère ne peut pas être enregistré !");
+    const QString limite = QStringLiteral("Pas plus de 12 caractères !");
     const struct {
         const char *champ, *avant, *colle, *apres;
-    } cas[] = {{"dequoi", "", "ΩarbreΩ", "arbre"},
-               {"surquoi", "roue", " →Ω", "roue "},
-               {"commentaire", "palier", " à billes → moteur ✓", "palier à billes  moteur "},
-               // Too long once the refused ones are left out: nothing goes in.
-               {"dequoi", "bâti", "→ arbre moteur", "bâti"}};
+        QStringList messages;
+    } cas[] = {{"dequoi", "", "ΩarbreΩ", "arbre", {refus}},
+               {"surquoi", "roue", " →Ω", "roue ", {refus}},
+               {"commentaire", "palier", " à billes → moteur ✓", "palier à billes  moteur ", {refus}},
+               // Too long once the refused ones are left out: nothing goes in, and both are said.
+               {"dequoi", "bâti", "→ arbre moteur", "bâti", {refus, limite}},
+               // Too long with nothing refused: said as typing says it.
+               {"surquoi", "roue", " dentée droite", "roue", {limite}}};
     for (const auto &c : cas) {
         SCOPED_TRACE(c.champ + std::string(" ") + c.colle);
         TEdit *e = f()->findChild<TEdit *>(QLatin1String(c.champ));
@@ -216,7 +221,7 @@ TEST_F(EditeurTest, CollageDeCaracteresNonEnregistrables)
         QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
         simulation::ctrl(QLatin1Char('v'), e);
         EXPECT_EQ(e->text(), QString::fromUtf8(c.apres));
-        EXPECT_EQ(textes(), QStringList{QStringLiteral("Ce caractère ne peut pas être enregistré !")});
+        EXPECT_EQ(textes(), c.messages);
     }
     // What the file stores goes in without a word.
     f()->focaliser(f()->commentaire);
