@@ -1,11 +1,9 @@
 // The program starts through its own start function.
-#include "editor/Unit2.h"
-#include "mainwindow/Unit1.h"
 #include "mainwindow/images.h"
-#include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
 #include "study/variables.h"
+#include "tests/support/programme_demarre.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -18,11 +16,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+class Demarrage : public ProgrammeDemarre {};
 
-TEST(Demarrage, PremieresValeurs)
+TEST_F(Demarrage, PremieresValeurs)
 {
-    kinovar_demarrer();
     EXPECT_EQ(precision_affichage, 1);
     EXPECT_EQ(tolerance, 1e-6L);
     // The first show ran the first reset: the first run is over, the first key
@@ -35,9 +32,8 @@ TEST(Demarrage, PremieresValeurs)
 // Qt's own dialogs speak French once the program has started: the buttons of
 // the file dialogs, and no English message for a name typed that does not
 // exist (the program gives its own, after adding ".dat").
-TEST(Demarrage, DialoguesDeFichiersEnFrancais)
+TEST_F(Demarrage, DialoguesDeFichiersEnFrancais)
 {
-    kinovar_demarrer();
     using dialogues::TForme;
     auto boutons = [](QFileDialog &d) {
         QStringList textes;
@@ -77,32 +73,10 @@ TEST(Demarrage, DialoguesDeFichiersEnFrancais)
     EXPECT_EQ(ouvrir->selectedFiles(), QStringList({QDir(dossier_de_test()).filePath(QStringLiteral("absent"))}));
 }
 
-namespace {
-
-// The program as it starts, torn down after each test.
-struct Lancement : ::testing::Test {
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    aide::TJournal aides;
-    void SetUp() override
-    {
-        initialiser_variables();
-        kinovar_demarrer();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
-    }
-};
-
-} // namespace
 
 // The welcome pictures, whose pixels the build keeps, are those the program's
 // drawing code makes, with the program's fonts.
-TEST_F(Lancement, ImagesDAccueilCommeDessinees)
+TEST_F(Demarrage, ImagesDAccueilCommeDessinees)
 {
     const std::pair<TImage *, ImageAccueil> images[] = {{Form1->Image6, ImageAccueil::poutre},
                                                         {Form1->Image7, ImageAccueil::solide_isole},
@@ -118,7 +92,7 @@ TEST_F(Lancement, ImagesDAccueilCommeDessinees)
 // What the start leaves hidden is made, or drawn, when it first shows: the
 // About panel's texts, the 3-D view, the print panel's texts, the gear
 // pictures; a gear picture is drawn when a kind or a marker shows it.
-TEST_F(Lancement, CeQuiEstCacheSeFaitALaPremiereMontree)
+TEST_F(Demarrage, CeQuiEstCacheSeFaitALaPremiereMontree)
 {
     for (const char *nom : {"Label34", "Image2", "Label48", "Label40", "TrackBar1"})
         EXPECT_EQ(Form1->findChild<QWidget *>(QLatin1String(nom)), nullptr) << nom;

@@ -2,11 +2,11 @@
 // start: every moment equation holds two unknowns or more, so the dispatcher
 // hands them to the case modules. Values worked out by hand from the six
 // equations at the origin, or, for the tripod, from the struts' directions.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 
@@ -21,7 +21,7 @@ protected:
     // The study solved whole, without a message.
     void tout_resolu()
     {
-        EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+        EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(" | ").toStdString();
         EXPECT_EQ(nb_inconnues, 0);
     }
     void attendre(int k, TGrandeur g, Extended v, Extended ecart = 1e-6L) const
@@ -113,12 +113,12 @@ TEST_F(ResolutionDesCas, DirectionsContraires)
            {"D", "1", "1", "1", "0", "0", "-30", "0", "0", "0"},
            {"E", "0", "5", "0", "0", "10", "0", "0", "0", "0"},
            {"F", "0", "5", "0", "0", "-10", "0", "0", "0", "0"}});
-    scenario->ok();
+    scenario.ok();
     resoudre();
     EXPECT_EQ(lignes_noires(),
               QStringList({"Revoir les composantes des moments suivant y ou les valeurs de téta"}));
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].texte,
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte,
               QStringLiteral("Résolution même partielle impossible ; Simplifier votre modélisation"));
     EXPECT_EQ(textes_action[1][grX], QStringLiteral("XA"));
     EXPECT_EQ(textes_action[2][grZ], QStringLiteral("ZB"));
@@ -212,7 +212,7 @@ TEST_F(ResolutionDesCas, CinqInconnuesEnPartie)
            {"E", "2", "1", "3", "0", "YE", "0", "0", "0", "0"},
            {"G", "2", "1", "2", "0", "-12", "-8", "0", "0", "0"}});
     resoudre();
-    EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+    EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(" | ").toStdString();
     attendre(1, grZ, 4);
     attendre(2, grZ, 4);
     EXPECT_TRUE(lignes_noires().contains(QStringLiteral("Revoir les composantes des moments suivant x et z")));

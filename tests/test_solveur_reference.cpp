@@ -5,8 +5,8 @@
 // every component the solver found is determined by that system and has its
 // value; inconsistent data never end with everything solved and nothing
 // reported; a study solved whole has its six sums at 0.
-#include "etudes_de_reference.h"
-#include "test_solveur_support.h"
+#include "tests/support/etudes_de_reference.h"
+#include "tests/support/test_solveur_support.h"
 
 #include "solver/resolution.h"
 #include "study/affichage.h"
