@@ -504,9 +504,22 @@ QImage TControleGraphique::rendu()
     return couche_;
 }
 
+void TControleGraphique::redessiner()
+{
+    couche_valide_ = false;
+    update();
+}
+
 void TControleGraphique::paintEvent(QPaintEvent *)
 {
-    peindre_couche();
+    const QString bulle = ::bulle(this);
+    if (!garder_ || !couche_valide_ || couche_.size() != size().expandedTo(QSize(1, 1)) || tag_peint_ != Tag
+        || bulle_peinte_ != bulle) {
+        peindre_couche();
+        couche_valide_ = true;
+        tag_peint_ = Tag;
+        bulle_peinte_ = bulle;
+    }
     QPainter p(this);
     p.drawImage(0, 0, couche_);
 }

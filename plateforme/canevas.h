@@ -153,9 +153,19 @@ protected:
     virtual void Paint(TCanevas &c);
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    // For a control whose Paint reads nothing but its size, its Tag, its hint
+    // and what it tells with redessiner(): the layer is kept between paints
+    // and painted again only when one of them changed (a window repaints its
+    // symbols at every drawing under them).
+    void garder_couche() { garder_ = true; }
+    void redessiner();
 
 private:
     void peindre_couche();
     QImage couche_;
     TCanevas canevas_;
+    bool garder_ = false;
+    bool couche_valide_ = false;
+    int tag_peint_ = 0;
+    QString bulle_peinte_;
 };
