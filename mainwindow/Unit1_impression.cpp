@@ -166,7 +166,7 @@ QImage TForm1::relire_visu()
     // picture of this study, drawn when the panel opened, in every case.
     if (visu_ecrite_) {
         QImage lue;
-        if (lue.load(chemin_visu, "BMP"))
+        if (lire_bmp(chemin_visu, lue))
             Image2->set_image(lue);
         else
             dialogues::boite(QStringLiteral("Le fichier \"%1\" ne peut pas être lu ; le rapport imprime la vue de "

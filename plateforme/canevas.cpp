@@ -4,6 +4,7 @@
 
 #include "study/angles.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -347,6 +348,51 @@ void TCanevas::Draw(int x, int y, const QImage &image)
     QPainter p(image_);
     p.drawImage(QPoint(x, y), image);
     fini();
+}
+
+// ---- BMP files -----------------------------------------------------------
+
+namespace {
+
+bool lire_bmp_24_bits(const QByteArray &o, QImage &image)
+{
+    if (o.size() < 54 || o[0] != 'B' || o[1] != 'M')
+        return false;
+    const auto *b = reinterpret_cast<const uchar *>(o.constData());
+    auto u16 = [b](int i) { return quint32(b[i]) | quint32(b[i + 1]) << 8; };
+    auto u32 = [&](int i) { return u16(i) | u16(i + 2) << 16; };
+    const quint32 debut = u32(10);
+    const auto largeur = qint32(u32(18)), hauteur = qint32(u32(22));
+    if (u32(14) != 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0 || largeur <= 0 || hauteur <= 0
+        || largeur > 32768 || hauteur > 32768)
+        return false;
+    const qsizetype pas = (qsizetype(largeur) * 3 + 3) & ~qsizetype(3);
+    if (qsizetype(debut) + pas * hauteur > o.size())
+        return false;
+    QImage im(largeur, hauteur, QImage::Format_RGB32);
+    if (im.isNull())
+        return false;
+    for (int y = 0; y < hauteur; ++y) {
+        const uchar *s = b + debut + pas * (hauteur - 1 - y);
+        auto *d = reinterpret_cast<QRgb *>(im.scanLine(y));
+        for (int x = 0; x < largeur; ++x, s += 3)
+            d[x] = qRgb(s[2], s[1], s[0]);
+    }
+    image = im;
+    return true;
+}
+
+} // namespace
+
+bool lire_bmp(const QString &chemin, QImage &image)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray octets = f.readAll();
+    if (lire_bmp_24_bits(octets, image))
+        return true;
+    return image.loadFromData(octets, "BMP");
 }
 
 // ---- picture -----------------------------------------------------------

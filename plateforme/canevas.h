@@ -76,6 +76,11 @@ private:
     QPoint position_{0, 0};
 };
 
+// A BMP file read into *image: the plain form a picture is saved in (24 bits,
+// uncompressed, rows bottom-up) at once, any other through Qt's reader, the
+// same pixels either way. False when it cannot be read.
+bool lire_bmp(const QString &chemin, QImage &image);
+
 // The path of the arc that Arc(x1, ..., y4) draws: the box's right and bottom
 // edges left out, from the ray through (x3, y3) to the ray through (x4, y4),
 // counter-clockwise on screen. Empty for a flat box. The printer draws it too.

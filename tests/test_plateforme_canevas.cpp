@@ -2,6 +2,7 @@
 #include "plateforme/plateforme.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -327,6 +328,29 @@ TEST(Image, DessinFaitALaPremiereMontree)
     k->show();
     EXPECT_EQ(dessins, 2);
     EXPECT_EQ(k->Canvas().Pixel(5, 5), clRed);
+}
+
+// A BMP file reads as Qt's reader reads it: the plain 24-bit form (odd width,
+// padded rows) at once, the others through Qt; a missing file reads nothing.
+TEST(Image, LectureBmpCommeQt)
+{
+    QTemporaryDir dossier;
+    QImage couleurs(37, 11, QImage::Format_RGB32);
+    for (int y = 0; y < couleurs.height(); ++y)
+        for (int x = 0; x < couleurs.width(); ++x)
+            couleurs.setPixel(x, y, qRgb(7 * x, 20 * y, (x * y) % 256));
+    const QString plein = dossier.filePath(QStringLiteral("plein.bmp"));
+    ASSERT_TRUE(couleurs.save(plein, "BMP"));
+    const QString indexe = dossier.filePath(QStringLiteral("indexe.bmp"));
+    ASSERT_TRUE(couleurs.convertToFormat(QImage::Format_Indexed8).save(indexe, "BMP"));
+    for (const QString &f : {plein, indexe}) {
+        QImage lue;
+        ASSERT_TRUE(lire_bmp(f, lue)) << f.toStdString();
+        EXPECT_EQ(lue, QImage(f, "BMP")) << f.toStdString();
+    }
+    QImage rien;
+    EXPECT_FALSE(lire_bmp(dossier.filePath(QStringLiteral("absent.bmp")), rien));
+    EXPECT_TRUE(rien.isNull());
 }
 
 TEST(ControleGraphique, PeintSurUneCoucheTransparente)
