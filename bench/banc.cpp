@@ -287,10 +287,17 @@ int banc(const std::string &moi, const std::string &nue, int paires, int process
     const std::string ici = dossier.path().toStdString();
     // The start, offscreen, each process in turn.
     const std::vector<std::string> hors_ecran = environnement("offscreen");
-    std::vector<double> tn, tk, rn, rk, cn, ck, ratios;
+    std::vector<double> tn, tk, rn, rk, cn, ck, ratios, ratios_cpu;
     for (int i = 0; i < paires; ++i) {
-        const Processus a = lancer({nue}, hors_ecran, ici);
-        const Processus b = lancer({moi, "demarrer"}, hors_ecran, ici);
+        // Each in turn first, so that neither always finds the caches warmer.
+        Processus a, b;
+        if (i % 2 == 0) {
+            a = lancer({nue}, hors_ecran, ici);
+            b = lancer({moi, "demarrer"}, hors_ecran, ici);
+        } else {
+            b = lancer({moi, "demarrer"}, hors_ecran, ici);
+            a = lancer({nue}, hors_ecran, ici);
+        }
         if (a.ms < 0 || b.ms < 0 || a.etat != 0 || b.etat != 0) {
             std::fprintf(stderr, "un démarrage a échoué\n");
             return 1;
@@ -302,6 +309,7 @@ int banc(const std::string &moi, const std::string &nue, int paires, int process
         rn.push_back(double(a.kib) / 1024);
         rk.push_back(double(b.kib) / 1024);
         ratios.push_back(b.ms / a.ms);
+        ratios_cpu.push_back(b.cpu_ms / a.cpu_ms);
     }
     std::printf("Démarrage, offscreen, médiane de %d paires\n", paires);
     std::printf("  %s %9s %9s %13s\n", colonne("", 14).c_str(), "temps", "CPU", colonne("mémoire max", 13).c_str());
@@ -309,8 +317,8 @@ int banc(const std::string &moi, const std::string &nue, int paires, int process
                 mediane(rn));
     std::printf("  %s %6.1f ms %6.1f ms %9.1f MiB\n", colonne("kinovar", 14).c_str(), mediane(tk), mediane(ck),
                 mediane(rk));
-    std::printf("  rapport des temps (médiane des paires) : %.2f   mémoire en plus : %+.1f MiB\n\n", mediane(ratios),
-                mediane(rk) - mediane(rn));
+    std::printf("  rapport des temps (médiane des paires) : %.2f   (du temps CPU : %.2f)   mémoire en plus : %+.1f MiB\n\n",
+                mediane(ratios), mediane(ratios_cpu), mediane(rk) - mediane(rn));
 
     // The commands, the screen 1920 x 1080.
     const std::string ecran = ici + "/ecran.json";
@@ -385,6 +393,6 @@ int main(int argc, char **argv)
     if (n <= 0)
         return 1;
     chemin[n] = 0;
-    return banc(chemin, argv[1], argc >= 3 ? std::atoi(argv[2]) : 20, argc >= 4 ? std::atoi(argv[3]) : 5,
+    return banc(chemin, argv[1], argc >= 3 ? std::atoi(argv[2]) : 30, argc >= 4 ? std::atoi(argv[3]) : 5,
                 argc >= 5 ? std::atoi(argv[4]) : 10);
 }
