@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,14 +171,28 @@ QByteArray etude_de_dix_actions()
 
 // ---- the commands, in one process ------------------------------------------
 
-double chrono(const std::function<void()> &f)
+// The time of a command and the processor time its thread spent on it (the
+// rest is waiting: the disk syncs of the work files, the other processes).
+struct Duree {
+    double ms, cpu_ms;
+};
+
+double temps_cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+Duree chrono(const std::function<void()> &f)
 {
     QElapsedTimer t;
+    const double cpu = temps_cpu_ms();
     t.start();
     f();
     // What the command leaves to draw is drawn before the user sees it.
     QApplication::processEvents();
-    return double(t.nsecsElapsed()) / 1e6;
+    return {double(t.nsecsElapsed()) / 1e6, temps_cpu_ms() - cpu};
 }
 
 int commandes(int repetitions)
@@ -196,12 +211,12 @@ int commandes(int repetitions)
         std::fprintf(stderr, "dialogue imprévu : %s\n", qPrintable(m));
     }};
     aide::TJournal aides;
-    std::map<std::string, std::vector<double>> temps;
+    std::map<std::string, std::vector<Duree>> temps;
     std::vector<std::string> ordre;
-    auto noter = [&](const std::string &nom, double ms) {
+    auto noter = [&](const std::string &nom, Duree d) {
         if (!temps.count(nom))
             ordre.push_back(nom);
-        temps[nom].push_back(ms);
+        temps[nom].push_back(d);
     };
 
     kinovar_demarrer();
@@ -270,10 +285,9 @@ int commandes(int repetitions)
     }
     std::printf("taille %d %d\n", f1->width(), f1->height());
     for (const std::string &nom : ordre) {
-        const std::vector<double> &v = temps[nom];
-        std::printf("%s\t%.3f", nom.c_str(), v.front());
-        for (size_t i = 1; i < v.size(); ++i)
-            std::printf(" %.3f", v[i]);
+        std::printf("%s\t", nom.c_str());
+        for (const Duree &d : temps[nom])
+            std::printf(" %.3f %.3f", d.ms, d.cpu_ms);
         std::printf("\n");
     }
     return imprevus == 0 ? 0 : 2;
@@ -328,7 +342,7 @@ int banc(const std::string &moi, const std::string &nue, int paires, int process
         std::fclose(f);
     }
     const std::vector<std::string> grand = environnement("offscreen:configfile=" + ecran);
-    std::map<std::string, std::vector<double>> premiers, suivants;
+    std::map<std::string, std::vector<double>> premiers, suivants, suivants_cpu;
     std::vector<std::string> ordre;
     std::string taille;
     for (int k = 0; k < processus; ++k) {
@@ -347,12 +361,17 @@ int banc(const std::string &moi, const std::string &nue, int paires, int process
                 continue;
             const std::string nom = ligne.substr(0, tab);
             std::istringstream valeurs(ligne.substr(tab + 1));
-            double v;
+            double v, cpu;
             bool premier = true;
             if (!premiers.count(nom))
                 ordre.push_back(nom);
-            while (valeurs >> v) {
-                (premier ? premiers[nom] : suivants[nom]).push_back(v);
+            while (valeurs >> v >> cpu) {
+                if (premier) {
+                    premiers[nom].push_back(v);
+                } else {
+                    suivants[nom].push_back(v);
+                    suivants_cpu[nom].push_back(cpu);
+                }
                 premier = false;
             }
         }
@@ -361,12 +380,15 @@ int banc(const std::string &moi, const std::string &nue, int paires, int process
     std::printf("Commandes, étude de 10 actions, fenêtre principale %s x %s (%d processus, %d fois)\n",
                 taille.substr(0, blanc).c_str(), blanc == std::string::npos ? "?" : taille.substr(blanc + 1).c_str(),
                 processus, repetitions);
-    std::printf("  %s %s %s\n", colonne("", 42).c_str(), colonne(" la première", 12).c_str(),
-                colonne("    médiane", 12).c_str());
+    std::printf("  %s %s %s %s\n", colonne("", 42).c_str(), colonne(" la première", 12).c_str(),
+                colonne("    médiane", 12).c_str(), colonne(" (dont CPU)", 12).c_str());
     for (const std::string &nom : ordre) {
-        const double m = mediane(suivants[nom].empty() ? premiers[nom] : suivants[nom]);
-        std::printf("  %s %9.2f ms %9.2f ms\n", colonne(nom, 42).c_str(), mediane(premiers[nom]), m);
+        const bool seul = suivants[nom].empty();
+        std::printf("  %s %9.2f ms %9.2f ms %9.2f ms\n", colonne(nom, 42).c_str(), mediane(premiers[nom]),
+                    mediane(seul ? premiers[nom] : suivants[nom]), seul ? 0.0 : mediane(suivants_cpu[nom]));
     }
+    std::printf("  (le reste de la médiane est l'attente : les écritures sûres des fichiers de travail sur le disque,\n"
+                "  les autres processus de la machine)\n");
     return 0;
 }
 
