@@ -5,7 +5,45 @@
 
 #include "plateforme/messages.h"
 
-TForm2 *Form2 = nullptr;
+TEditeurAuBesoin Form2;
+
+TForm2 *TEditeurAuBesoin::fenetre() const
+{
+    // What the window's making reaches of it finds nothing yet.
+    if (!f_ && !en_cours_) {
+        en_cours_ = true;
+        TForm2 *f = new TForm2;
+        en_cours_ = false;
+        f_ = f;
+        const auto en_attente = std::move(en_attente_);
+        en_attente_.clear();
+        for (const auto &a : en_attente)
+            a(*f);
+    }
+    return f_;
+}
+
+TEditeurAuBesoin &TEditeurAuBesoin::operator=(TForm2 *f)
+{
+    f_ = f;
+    if (!f)
+        en_attente_.clear();
+    return *this;
+}
+
+void TEditeurAuBesoin::quand_fait(std::function<void(TForm2 &)> f)
+{
+    if (f_)
+        f(*f_);
+    else
+        en_attente_.push_back(std::move(f));
+}
+
+void TEditeurAuBesoin::avertir_plage(GroupePlage groupe, const QString &legende,
+                                     const std::vector<TGrandeur> &champs)
+{
+    fenetre()->avertir_plage(groupe, legende, champs);
+}
 
 namespace {
 
@@ -55,7 +93,6 @@ TForm2::TForm2(QWidget *parent) : TFenetre(parent)
                    | Qt::WindowCloseButtonHint);
     set_legende(QStringLiteral("  Ajouter ou modifier une action mécanique"));
     resize(1020, 740);
-    lettre_dessinee.clear();
     creer_controles();
     point_ = std::make_unique<SaisiePoint>(
         this, SaisiePoint::Champs{Xpt, Ypt, Zpt, omt, tetat, phit, Panel1});
@@ -66,14 +103,16 @@ TForm2::TForm2(QWidget *parent) : TFenetre(parent)
     creer_selecteur();
     brancher_selecteur();
     brancher_engrenages();
-    definir_avertisseur_plage(this);
 }
 
 TForm2::~TForm2()
 {
     FormDestroy();
-    if (avertisseur_plage() == this)
-        definir_avertisseur_plage(nullptr);
+    if (Form2.fait() == this) {
+        Form2 = nullptr;
+        if (avertisseur_plage() == &Form2)
+            definir_avertisseur_plage(nullptr);
+    }
 }
 
 void TForm2::creer_controles()

@@ -12,7 +12,9 @@
 #include "editor/saisie_vecteur.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TForm2 : public TFenetre, public AvertisseurPlage {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
     TBouton *BitBtn1;
     TLabel *Label14, *Label10;
     TLabel *Label15, *Label41, *Label43;
+    // The three unit labels for the units taken on the main window.
+    void ecrire_unites(const QString &longueur, const QString &force);
     TPanel *panel2, *Panel13, *Panel12;
     TPanel *Panel5;
     TImage *Image2;
@@ -385,4 +389,36 @@ private:
     QString lettre_pointr_quittee; // pointr as it was last left or prepared
 };
 
-extern TForm2 *Form2;
+// The editor window, made at its first reach rather than at start: its
+// hundred controls would cost the start a sixth of its time, and many runs
+// begin by reading a study. It stands for the pointer to the window: reaching
+// it (->, *, or as a TForm2 *) makes it. It takes the display's range
+// warnings for the window, made or not.
+class TEditeurAuBesoin : public AvertisseurPlage {
+public:
+    TEditeurAuBesoin() = default;
+    TEditeurAuBesoin(const TEditeurAuBesoin &) = delete;
+    TEditeurAuBesoin &operator=(const TEditeurAuBesoin &) = delete;
+
+    TForm2 *operator->() const { return fenetre(); }
+    TForm2 &operator*() const { return *fenetre(); }
+    operator TForm2 *() const { return fenetre(); }
+    // The window when it is made, nullptr otherwise: makes nothing.
+    TForm2 *fait() const { return f_; }
+    // The window given; nullptr: none, made anew at the next reach, what
+    // waited for it forgotten.
+    TEditeurAuBesoin &operator=(TForm2 *f);
+    // What the main window sets on the editor (its unit labels, its precision
+    // menu): at once when the window is made, else once it is, in turn.
+    void quand_fait(std::function<void(TForm2 &)> f);
+    void avertir_plage(GroupePlage groupe, const QString &legende,
+                       const std::vector<TGrandeur> &champs) override;
+
+private:
+    TForm2 *fenetre() const;
+    mutable TForm2 *f_ = nullptr;
+    mutable bool en_cours_ = false;
+    mutable std::vector<std::function<void(TForm2 &)>> en_attente_;
+};
+
+extern TEditeurAuBesoin Form2;

@@ -203,6 +203,13 @@ void TForm2::touche_F1()
         FormKeyUp(Qt::Key_F1);
 }
 
+void TForm2::ecrire_unites(const QString &longueur, const QString &force)
+{
+    Label15->set_legende(QStringLiteral("Composantes de la résultante en ") + force);
+    Label41->set_legende(QStringLiteral("moment en ") + force + QStringLiteral(".") + longueur);
+    Label43->set_legende(QStringLiteral("en ") + longueur);
+}
+
 void TForm2::avertir_plage(GroupePlage groupe, const QString &legende,
                            const std::vector<TGrandeur> &champs)
 {

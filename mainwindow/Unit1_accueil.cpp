@@ -367,12 +367,8 @@ void TForm1::prendre_unites()
         unite_longueur = longueurs[l];
     if (f >= 0 && f < 3)
         unite_force = forces[f];
-    // The editor's unit labels.
-    if (Form2) {
-        Form2->Label15->set_legende(QStringLiteral("Composantes de la résultante en ") + unite_force);
-        Form2->Label41->set_legende(QStringLiteral("moment en ") + unite_force + QStringLiteral(".") + unite_longueur);
-        Form2->Label43->set_legende(QStringLiteral("en ") + unite_longueur);
-    }
+    // The editor's unit labels, now or when the editor is made.
+    Form2.quand_fait([l = unite_longueur, f = unite_force](TForm2 &e) { e.ecrire_unites(l, f); });
 }
 
 void TForm1::BitBtn5Click()

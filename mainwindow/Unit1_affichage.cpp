@@ -205,8 +205,7 @@ void TForm1::verifier_action_nulle()
             modification_action = true;
             // The editor's deletion of action_choisie, which redisplays the study
             // and so checks the remaining actions again.
-            if (Form2)
-                Form2->Supprimerlaction1Click();
+            Form2->Supprimerlaction1Click();
             modification_action = false;
             return;
         }

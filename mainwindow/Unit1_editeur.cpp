@@ -12,8 +12,6 @@
 namespace {
 void placer_editeur(TForm1 *f)
 {
-    if (!Form2)
-        return;
     Form2->setGeometry(-2, -2, f->width() - 4, f->height() - 4);
     Form2->setEnabled(true);
     Form2->montrer();
@@ -34,8 +32,6 @@ void TForm1::Ajouter1Click()
         return;
     }
     placer_editeur(this);
-    if (!Form2)
-        return;
     for (TEdit *e : {Form2->localisation, Form2->dequoi, Form2->surquoi, Form2->pointr,
                      Form2->Xpt, Form2->Ypt, Form2->Zpt, Form2->omt, Form2->tetat, Form2->phit,
                      Form2->RXT, Form2->RYT, Form2->Rzt, Form2->OMRT, Form2->tetaRt,
@@ -52,7 +48,7 @@ void TForm1::editer_action()
         Panel10->hide();
     quitter_changement_point();
     const int k = action_choisie;
-    if (k < 1 || k > nb_actions || !Form2)
+    if (k < 1 || k > nb_actions)
         return;
     modification_action = true;
     placer_editeur(this);

@@ -15,12 +15,12 @@ void TForm1::choisir_precision(int p)
     const std::array<TElementMenu *, 4> ici = {ch1, ch2, ch3, ch4};
     for (int i = 0; i < 4; ++i)
         ici[i]->set_checked(i == p);
-    // The editor's twin menu.
-    if (Form2) {
-        const std::array<TElementMenu *, 4> editeur = {Form2->ch11, Form2->ch12, Form2->ch13, Form2->ch14};
+    // The editor's twin menu, now or when the editor is made.
+    Form2.quand_fait([p](TForm2 &e) {
+        const std::array<TElementMenu *, 4> editeur = {e.ch11, e.ch12, e.ch13, e.ch14};
         for (int i = 0; i < 4; ++i)
             editeur[i]->set_checked(i == p);
-    }
+    });
     precision_affichage = p;
     if (nb_actions > 0) {
         reformater_valeurs();

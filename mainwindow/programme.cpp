@@ -47,11 +47,15 @@ void kinovar_demarrer()
     // "memo" in the current folder, or in memory when the folder cannot hold
     // it: said once, rather than an error at every command.
     const bool dossier_de_travail = ouvrir_dossier_de_travail();
+    // The editor is made at its first use; it takes the range warnings. Its
+    // unit's own first value: the letter last drawn on its joint picker is none.
+    Form2 = nullptr;
+    definir_avertisseur_plage(&Form2);
+    lettre_dessinee.clear();
     // The main window is shown while it is created, before the editor exists:
     // its first show resets the study and shows the welcome screen.
     Form1 = new TForm1;
     Form1->montrer();
-    Form2 = new TForm2;
     if (!dossier_de_travail)
         dialogues::boite(texte_dossier_de_travail_refuse(), legende_dossier_de_travail_refuse(),
                          dialogues::TIcone::attention);

@@ -124,3 +124,24 @@ TEST_F(Demarrage, CeQuiEstCacheSeFaitALaPremiereMontree)
     EXPECT_FALSE(Form2->image_engrenage(8)->dessin_en_attente());
     EXPECT_TRUE(Form2->image_engrenage(9)->dessin_en_attente());
 }
+
+// The editor is made at its first opening, not at start: the units chosen
+// before on the main window are then its own.
+TEST_F(Demarrage, LEditeurSeFaitASaPremiereOuverture)
+{
+    EXPECT_EQ(Form2.fait(), nullptr);
+    // An exercise called, then its dialog cancelled: the units are taken, the
+    // welcome screen stays.
+    ASSERT_TRUE(Form1->RadioGroup1->cliquer(1));
+    ASSERT_TRUE(Form1->RadioGroup2->cliquer(1));
+    scenario.annuler_fichier();
+    simulation::cliquer(Form1->BitBtn6);
+    ASSERT_TRUE(Form1->BitBtn6->isVisible());
+    EXPECT_EQ(Form2.fait(), nullptr);
+
+    simulation::cliquer(Form1->BitBtn5);
+    ASSERT_NE(Form2.fait(), nullptr);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->Label43->legende(), QStringLiteral("en cm"));
+    EXPECT_EQ(Form2->Label41->legende(), QStringLiteral("moment en daN.cm"));
+}
