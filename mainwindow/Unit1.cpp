@@ -49,12 +49,11 @@ TForm1::TForm1(QWidget *parent) : TFenetre(parent)
     construire_zone_dessin();
     construire_accueil();
     construire_panneau_unites();
-    construire_panneaux_point();
-    construire_choix_point();
+    // The point panels, the file name panel, the choice of point and the
+    // print panel's fields are made at their first reach.
     construire_vue_et_impression();
     construire_apropos();
     construire_bulles();
-    brancher_changement_point();
 
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };

@@ -8,6 +8,7 @@
 #include "mainwindow/kvar.h"
 #include "mainwindow/kvar2.h"
 
+#include "plateforme/au_besoin.h"
 #include "plateforme/plateforme.h"
 #include "study/unites.h"
 #include "study/variables.h"
@@ -67,31 +68,42 @@ public:
     TLabel *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr, *Label37 = nullptr, *Label38 = nullptr,
            *Label39 = nullptr;
 
-    // ---- file name (built in Unit1_panneaux.cpp) ----
-    TPanel *panel2;
-    TLabel *Label1;
-    TEdit *nomdufichier;
-    TBouton *Button1;
+    // ---- file name (built in Unit1_panneaux.cpp, at its first reach) ----
+    TPartieAuBesoin panneau_nom_{[this] { construire_panneau_nom(); }};
+    TAuBesoin<TPanel> panel2{panneau_nom_};
+    TAuBesoin<TLabel> Label1{panneau_nom_};
+    TAuBesoin<TEdit> nomdufichier{panneau_nom_};
+    TAuBesoin<TBouton> Button1{panneau_nom_};
 
-    // ---- change of reduction point and entry of another point (built in Unit1_panneaux.cpp) ----
-    TPanel *Panel3;
-    TEdit *xpt, *ypt, *zpt, *ompt, *tetapt, *phipt;
-    TLabel *Label16, *Label8, *Label10, *Label17, *Label18, *Label19, *Label20;
-    TPanel *Panel4;
-    TEdit *xpc, *ypc, *zpc, *ompc, *tetapc, *phipc;
-    TLabel *Label31, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27;
-    TLabel *nouveau_point1;
-    TEdit *nouveau_point2;
-    TLabel *Label44, *Label12;
-    TPanel *Panel5;
-    TBouton *Button2, *Button3;
+    // ---- change of reduction point and entry of another point (built in
+    // Unit1_panneaux.cpp, at their first reach) ----
+    TPartieAuBesoin panneaux_point_{[this] { construire_panneaux_point(); }};
+    // The height of Panel3 and Panel4 as laid out (what the Esc handler's
+    // frame needs of them, made or not).
+    static constexpr int hauteur_panneau_point = 200;
+    TAuBesoin<TPanel> Panel3{panneaux_point_};
+    TAuBesoin<TEdit> xpt{panneaux_point_}, ypt{panneaux_point_}, zpt{panneaux_point_}, ompt{panneaux_point_},
+        tetapt{panneaux_point_}, phipt{panneaux_point_};
+    TAuBesoin<TLabel> Label16{panneaux_point_}, Label8{panneaux_point_}, Label10{panneaux_point_},
+        Label17{panneaux_point_}, Label18{panneaux_point_}, Label19{panneaux_point_}, Label20{panneaux_point_};
+    TAuBesoin<TPanel> Panel4{panneaux_point_};
+    TAuBesoin<TEdit> xpc{panneaux_point_}, ypc{panneaux_point_}, zpc{panneaux_point_}, ompc{panneaux_point_},
+        tetapc{panneaux_point_}, phipc{panneaux_point_};
+    TAuBesoin<TLabel> Label31{panneaux_point_}, Label22{panneaux_point_}, Label23{panneaux_point_},
+        Label24{panneaux_point_}, Label25{panneaux_point_}, Label26{panneaux_point_}, Label27{panneaux_point_};
+    TAuBesoin<TLabel> nouveau_point1{panneaux_point_};
+    TAuBesoin<TEdit> nouveau_point2{panneaux_point_};
+    TAuBesoin<TLabel> Label44{panneaux_point_}, Label12{panneaux_point_};
+    TAuBesoin<TPanel> Panel5{panneaux_point_};
+    TAuBesoin<TBouton> Button2{panneaux_point_}, Button3{panneaux_point_};
 
-    // ---- choice of point, choice of actions (built in Unit1_panneaux.cpp) ----
-    TPanel *Panel9;
-    TLabel *Label47;
-    TBouton *BitBtn2, *BitBtn3;
-    std::array<TBoutonRadio *, 13> RadioButton{};   // RadioButton1 .. RadioButton12
-    std::array<TCaseACocher *, 13> Box{};           // Box1 .. Box12
+    // ---- choice of point, choice of actions (built in Unit1_panneaux.cpp, at their first reach) ----
+    TPartieAuBesoin choix_point_{[this] { construire_choix_point(); }};
+    TAuBesoin<TPanel> Panel9{choix_point_};
+    TAuBesoin<TLabel> Label47{choix_point_};
+    TAuBesoin<TBouton> BitBtn2{choix_point_}, BitBtn3{choix_point_};
+    TTableauAuBesoin<TBoutonRadio, 13> RadioButton{choix_point_};   // RadioButton1 .. RadioButton12
+    TTableauAuBesoin<TCaseACocher, 13> Box{choix_point_};           // Box1 .. Box12
     std::array<TBoutonRadio *, 13> boutons_point{};
     std::array<TCaseACocher *, 13> cases_actions{};
 
@@ -105,10 +117,14 @@ public:
     TLabel *Label40 = nullptr, *Label53 = nullptr, *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr,
            *Label45 = nullptr, *Label50 = nullptr, *Label49 = nullptr, *Label54 = nullptr, *Label57 = nullptr,
            *Label58 = nullptr, *Label60 = nullptr, *Label59 = nullptr, *Label62 = nullptr;
-    TEdit *Edit1 = nullptr, *edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
-    std::array<TCaseACocher *, 7> CheckBox{};   // CheckBox1 .. CheckBox6
-    TPanel *Panel7 = nullptr, *Panel11 = nullptr, *Panel12 = nullptr;
-    TBouton *Button4 = nullptr, *Button5 = nullptr;
+    // Its fields, boxes and buttons are made at their first reach.
+    TPartieAuBesoin champs_impression_{[this] { construire_champs_impression(); }};
+    TAuBesoin<TEdit> Edit1{champs_impression_}, edit2{champs_impression_}, Edit3{champs_impression_},
+        Edit4{champs_impression_}, Edit5{champs_impression_};
+    TTableauAuBesoin<TCaseACocher, 7> CheckBox{champs_impression_};   // CheckBox1 .. CheckBox6
+    TAuBesoin<TPanel> Panel7{champs_impression_};
+    TPanel *Panel11 = nullptr, *Panel12 = nullptr;
+    TAuBesoin<TBouton> Button4{champs_impression_}, Button5{champs_impression_};
     TReglette *TrackBar1 = nullptr, *TrackBar2 = nullptr;
 
     // Today, for the clock's date (tests give their own).
@@ -348,9 +364,18 @@ private:
     void construire_accueil();
     void construire_panneau_unites();
     void construire_apropos();
+    // The point panels and the file name panel, hidden at start, made at
+    // their first reach, as the resets leave them.
     void construire_panneaux_point();
+    void construire_panneau_nom();
+    // Step 1 of the resets for the point panels: their fields and Panel5 pale yellow.
+    void colorer_panneaux_point();
     void construire_choix_point();
     void construire_vue_et_impression();
+    void construire_champs_impression();
+    // The tab order of the parts made after the window, as when they were
+    // made with it.
+    void ordonner_parties();
     // The content of the About and 3-D view panels and the texts, scales and
     // track bars of the print panel, made when each first opens: hidden at
     // start, most runs never show them.

@@ -77,10 +77,8 @@ void TForm1::NouvelleEtude1Click()
     quitter_changement_point();
     // 1. The pale yellow of the fields and panels (the print panel's with its
     // boxes, preparer_impression).
-    for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2})
-        e->set_couleur(couleur_saisie);
-    for (TPanel *p : {Panel5, Panel1})
-        p->set_couleur(couleur_saisie);
+    colorer_panneaux_point();
+    Panel1->set_couleur(couleur_saisie);
     // 2.
     BitBtn1->show();
     // 3.
@@ -125,10 +123,8 @@ void TForm1::NouvelleEtude1Click()
 void TForm1::initialiser_etude()
 {
     // Steps 1, 3 and 9 to 18 of the full reset (the full reset ends with them).
-    for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2})
-        e->set_couleur(couleur_saisie);
-    for (TPanel *p : {Panel5, Panel1})
-        p->set_couleur(couleur_saisie);
+    colorer_panneaux_point();
+    Panel1->set_couleur(couleur_saisie);
     application().set_fichier_aide(QStringLiteral("Aide_de_kinovar.hlp"));
     Visualiser1->set_enabled(false);
     // 9, 10.
@@ -154,10 +150,14 @@ void TForm1::initialiser_etude()
     action_choisie = 0;
     mode_changement_point = false;
     Regrouper1->set_enabled(false);
-    // 14.
-    for (QWidget *w : std::initializer_list<QWidget *>{panel2, Label2, Label32, Label33, Panel3, nouveau_point1,
-                                                       nouveau_point2, Label12})
+    // 14. (The panels not made yet are hidden.)
+    for (QWidget *w : std::initializer_list<QWidget *>{Label2, Label32, Label33})
         w->hide();
+    if (panneau_nom_.faite())
+        panel2->hide();
+    if (panneaux_point_.faite())
+        for (QWidget *w : std::initializer_list<QWidget *>{Panel3, nouveau_point1, nouveau_point2, Label12})
+            w->hide();
     // 15.
     application().ShowHint = true;
     application().HintPause = 200;
@@ -174,6 +174,16 @@ void TForm1::initialiser_etude()
     }
     // 18.
     premier_lancement = false;
+}
+
+void TForm1::colorer_panneaux_point()
+{
+    // Made later, they are made so.
+    if (!panneaux_point_.faite())
+        return;
+    for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2})
+        e->set_couleur(couleur_saisie);
+    Panel5->set_couleur(couleur_saisie);
 }
 
 void TForm1::Nouveau1Click()
@@ -450,8 +460,10 @@ void TForm1::FormKeyPress(QChar &key)
         if (mode_autre_point || mode_pfs || mode_regroupement_point || mode_regroupement_actions) {
             menus_etude(true);
             mode_autre_point = mode_pfs = mode_regroupement_point = false;
-            for (QWidget *w : std::initializer_list<QWidget *>{Panel4, Panel9, nouveau_point1, nouveau_point2})
-                w->hide();
+            Panel9->hide();
+            if (panneaux_point_.faite())
+                for (QWidget *w : std::initializer_list<QWidget *>{Panel4, nouveau_point1, nouveau_point2})
+                    w->hide();
             if (mode_regroupement_actions)
                 for (int i = 1; i <= std::min(int(nb_actions) + 1, 12); ++i)
                     Box[i]->hide();
@@ -460,16 +472,16 @@ void TForm1::FormKeyPress(QChar &key)
             c.Pen.Color = clBlack;
             c.Brush.Color = clWhite;
             c.Brush.Style = bsSolid;
-            c.Rectangle(100, 5, 500, Panel4->height() + 25);
+            c.Rectangle(100, 5, 500, hauteur_panneau_point + 25);
             c.Pen.Color = clWhite;
-            c.Rectangle(100, 5, 500, Panel4->height() + 25);
+            c.Rectangle(100, 5, 500, hauteur_panneau_point + 25);
             c.Pen.Color = clBlack;
         }
         afficher_etude();
         return;
     }
     // 5. Esc with no mode.
-    if (Panel9->isVisible()) {
+    if (choix_point_.faite() && Panel9->isVisible()) {
         Panel9->hide();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "images.h"
 
+#include "plateforme/au_besoin.h"
 #include "plateforme/construction.h"
 
 #include <QPixmap>
@@ -24,20 +25,20 @@ TEdit *champ(QWidget *parent, const QString &nom, int x, int y, int l, int limit
 
 // A label of the window made under its name.
 struct EtiquetteNommee {
-    TLabel **membre;
+    TAuBesoin<TLabel> *membre;
     QString nom;
 };
 
 // The six point fields of the panels of the current and of the new point,
 // with their labels: the two title lines, then OM, teta and phi.
-void champs_point(QWidget *p, const QString &suffixe, std::array<TEdit **, 6> champs,
-                  const std::array<EtiquetteNommee, 5> &etiquettes, const QString &titre2, TLabel **lettre,
+void champs_point(QWidget *p, const QString &suffixe, std::array<TAuBesoin<TEdit> *, 6> champs,
+                  const std::array<EtiquetteNommee, 5> &etiquettes, const QString &titre2, TAuBesoin<TLabel> &lettre,
                   const QString &nom_lettre)
 {
     *etiquettes[0].membre = etiquette(p, etiquettes[0].nom, QStringLiteral("Coordonnées ( X , Y , Z ) "), 6, 4,
                                       police(8, clNavy));
     *etiquettes[1].membre = etiquette(p, etiquettes[1].nom, titre2, 6, 18, police(8, clNavy));
-    *lettre = etiquette(p, nom_lettre, QStringLiteral("O"), 140, 10, police(10, clRed, fsBold));
+    lettre = etiquette(p, nom_lettre, QStringLiteral("O"), 140, 10, police(10, clRed, fsBold));
     const char *lettres[3] = {"x =", "y =", "z ="};
     const char *noms[6] = {"x", "y", "z", "om", "teta", "phi"};
     for (int i = 0; i < 3; ++i) {
@@ -53,6 +54,15 @@ void champs_point(QWidget *p, const QString &suffixe, std::array<TEdit **, 6> ch
     }
 }
 
+// The first of the widgets given that is made.
+QWidget *premier_fait(std::initializer_list<QWidget *> l)
+{
+    for (QWidget *w : l)
+        if (w)
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 void TForm1::construire_panneaux_point()
@@ -61,31 +71,30 @@ void TForm1::construire_panneaux_point()
     // Each panel is hidden before its texts are made: they are measured when
     // it first shows.
     Panel3 = creer<TPanel>(zone, QStringLiteral("Panel3"));
-    Panel3->setGeometry(20, 194, 165, 200);
     Panel3->hide();
+    Panel3->setGeometry(20, 194, 165, hauteur_panneau_point);
     champs_point(Panel3, QStringLiteral("pt"), {&xpt, &ypt, &zpt, &ompt, &tetapt, &phipt},
                  {{{&Label17, QStringLiteral("Label17")},
                    {&Label18, QStringLiteral("Label18")},
                    {&Label8, QStringLiteral("Label8")},
                    {&Label19, QStringLiteral("Label19")},
                    {&Label10, QStringLiteral("Label10")}}},
-                 QStringLiteral("du point actuel :"), &Label16, QStringLiteral("Label16"));
-    Label20 = nullptr;
+                 QStringLiteral("du point actuel :"), Label16, QStringLiteral("Label16"));
     for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt}) {
         e->set_lecture_seule(true);
         e->setFocusPolicy(Qt::ClickFocus);
     }
 
     Panel4 = creer<TPanel>(zone, QStringLiteral("Panel4"));
-    Panel4->setGeometry(450, 194, 165, 200);
     Panel4->hide();
+    Panel4->setGeometry(450, 194, 165, hauteur_panneau_point);
     champs_point(Panel4, QStringLiteral("pc"), {&xpc, &ypc, &zpc, &ompc, &tetapc, &phipc},
                  {{{&Label23, QStringLiteral("Label23")},
                    {&Label24, QStringLiteral("Label24")},
                    {&Label22, QStringLiteral("Label22")},
                    {&Label26, QStringLiteral("Label26")},
                    {&Label27, QStringLiteral("Label27")}}},
-                 QStringLiteral("du nouveau point :"), &Label31, QStringLiteral("Label31"));
+                 QStringLiteral("du nouveau point :"), Label31, QStringLiteral("Label31"));
     Label25 = etiquette(Panel4, QStringLiteral("Label25"), QStringLiteral("et , ou"), 60, 106,
                         police(8, clRed, fsUnderline));
     for (TEdit *e : {xpc, ypc, zpc, ompc, tetapc, phipc}) {
@@ -100,9 +109,9 @@ void TForm1::construire_panneaux_point()
     nouveau_point1 = etiquette_cachee(zone, QStringLiteral("nouveau_point1"), QStringLiteral("Nouveau point ?"), 225,
                                       415, police(10, clGreen, fsUnderline));
     nouveau_point2 = champ(zone, QStringLiteral("nouveau_point2"), 340, 415, 30, 12);
+    nouveau_point2->hide();
     nouveau_point2->set_casse(TCasse::majuscules);
     nouveau_point2->set_police(police(10, clBlack, 0, QStringLiteral("Arial")));
-    nouveau_point2->hide();
     Label44 = etiquette_cachee(zone, QStringLiteral("Label44"), QStringLiteral("?"), 0, 0);
     Label12 = etiquette_cachee(zone, QStringLiteral("Label12"), QStringLiteral("Changement de point de réduction"), 195,
                                360, police(10, clRed, fsBold));
@@ -111,6 +120,7 @@ void TForm1::construire_panneaux_point()
     // its left edge, and is drawn over it: the buttons sit side by side under
     // the title, so that both read whole.
     Panel5 = creer<TPanel>(zone, QStringLiteral("Panel5"));
+    Panel5->hide();
     Panel5->setGeometry(188, 334, 250, 60);
     Button2 = creer<TBouton>(Panel5, QStringLiteral("Button2"), QStringLiteral("Valider la modification"));
     Button2->setGeometry(3, 33, 120, 24);
@@ -118,12 +128,26 @@ void TForm1::construire_panneaux_point()
     Button3->setGeometry(127, 33, 120, 24);
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
-    Panel5->hide();
 
-    // The file name panel.
+    // As every reset leaves them: pale yellow, hidden.
+    for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2})
+        e->set_couleur(couleur_saisie);
+    Panel5->set_couleur(couleur_saisie);
+    brancher_changement_point();
+    // Where they stood when made with the window: under the file name panel,
+    // the choice of point and the later panels.
+    const QList<QWidget *> hauts = {Panel3, Panel4, nouveau_point1, nouveau_point2, Label44, Label12, Panel5};
+    panneaux_point_.noter_tabulation(hauts);
+    placer_sous(hauts, premier_fait({panel2.fait(), Panel9.fait(), Panel10}));
+    ordonner_parties();
+}
+
+void TForm1::construire_panneau_nom()
+{
+    QWidget *zone = ScrollBox1->contenu();
     panel2 = creer<TPanel>(zone, QStringLiteral("panel2"));
-    panel2->setGeometry(200, 60, 283, 117);
     panel2->hide();
+    panel2->setGeometry(200, 60, 283, 117);
     Label1 = etiquette(panel2, QStringLiteral("Label1"), QStringLiteral("Préciser un nom de fichier sans extension :"),
                        12, 12, police(8, clNavy));
     nomdufichier = champ(panel2, QStringLiteral("nomdufichier"), 12, 40, 258, 40);
@@ -136,15 +160,37 @@ void TForm1::construire_panneaux_point()
     Button1 = creer<TBouton>(panel2, QStringLiteral("Button1"), QStringLiteral("Valider"));
     Button1->setGeometry(100, 78, 80, 25);
     Button1->OnClick = [this] { Button1Click(); };
+    panneau_nom_.noter_tabulation({panel2});
+    placer_sous({panel2}, premier_fait({Panel9.fait(), Panel10}));
+    ordonner_parties();
+}
+
+void TForm1::ordonner_parties()
+{
+    // They came after the units panel: the last control before the 3-D view
+    // that takes the focus and is none of theirs.
+    const std::initializer_list<const TPartieAuBesoin *> parties = {&panneaux_point_, &panneau_nom_, &choix_point_,
+                                                                    &champs_impression_};
+    auto d_une_partie = [&](const QWidget *w) {
+        for (const TPartieAuBesoin *p : parties)
+            if (p->dans_la_tabulation(w))
+                return true;
+        return false;
+    };
+    QWidget *avant = Panel10->previousInFocusChain();
+    while (avant && avant != this && (avant->focusPolicy() == Qt::NoFocus || d_une_partie(avant)))
+        avant = avant->previousInFocusChain();
+    if (avant && avant != this)
+        ordonner_tabulation(avant, parties);
 }
 
 void TForm1::construire_choix_point()
 {
     QWidget *zone = ScrollBox1->contenu();
     Panel9 = creer<TPanel>(zone, QStringLiteral("Panel9"));
+    Panel9->hide();
     Panel9->setGeometry(400, 5, 200, 150);
     Panel9->set_couleur(clSilver);
-    Panel9->hide();
     Label47 = etiquette(Panel9, QStringLiteral("Label47"), QStringLiteral("En quel point ?"), 15, 10,
                         police(8, clGreen, fsBold | fsUnderline));
     BitBtn2 = creer<TBouton>(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Valider"));
@@ -155,21 +201,26 @@ void TForm1::construire_choix_point()
     BitBtn2->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
     const int hauts[13] = {0, 36, 54, 72, 90, 108, 126, 144, 160, 178, 194, 212, 232};
     for (int i = 1; i <= 12; ++i) {
-        RadioButton[i] = creer<TBoutonRadio>(Panel9, QStringLiteral("RadioButton%1").arg(i));
-        RadioButton[i]->setGeometry(15, hauts[i], 100, 17);
-        RadioButton[i]->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
-        RadioButton[i]->hide();
-        Box[i] = creer<TCaseACocher>(Panel9, QStringLiteral("Box%1").arg(i));
-        Box[i]->setGeometry(60, hauts[i], 100, 17);
-        Box[i]->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
-        Box[i]->hide();
+        TBoutonRadio *r = RadioButton.a_donner(i) = creer<TBoutonRadio>(Panel9, QStringLiteral("RadioButton%1").arg(i));
+        r->setGeometry(15, hauts[i], 100, 17);
+        r->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
+        r->hide();
+        TCaseACocher *b = Box.a_donner(i) = creer<TCaseACocher>(Panel9, QStringLiteral("Box%1").arg(i));
+        b->setGeometry(60, hauts[i], 100, 17);
+        b->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
+        b->hide();
     }
     BitBtn3 = creer<TBouton>(zone, QStringLiteral("BitBtn3"), QStringLiteral("Valider"));
+    BitBtn3->hide();
     BitBtn3->setGeometry(170, 300, 75, 25);
     BitBtn3->set_glyphe(QPixmap::fromImage(glyphe_valider()));
     BitBtn3->OnClick = [this] { BitBtn3Click(); };
     BitBtn3->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
-    BitBtn3->hide();
+    // Where they stood when made with the window: under the 3-D view and the
+    // print panel.
+    choix_point_.noter_tabulation({Panel9, BitBtn3});
+    placer_sous({Panel9, BitBtn3}, Panel10);
+    ordonner_parties();
 }
 
 void TForm1::construire_vue_et_impression()
@@ -193,10 +244,15 @@ void TForm1::construire_vue_et_impression()
     Panel6->set_bordure_simple(true);
     Panel6->set_contexte_aide(6);
     Panel6->set_police(police(8, clBlack, fsBold));
-    // The fields, boxes and buttons that every reset prepares are made with
-    // it; the texts, scales and track bars at its first opening.
+    // Its fields, boxes and buttons at their first reach; its texts, scales
+    // and track bars at its first opening.
+    Panel6->hide();
+}
+
+void TForm1::construire_champs_impression()
+{
     struct C {
-        TEdit **e;
+        TAuBesoin<TEdit> *e;
         const char *nom;
         int x, y, l, limite;
         bool majuscules;
@@ -235,7 +291,8 @@ void TForm1::construire_vue_et_impression()
                   {"Les normes et angles caractéristiques de ces actions", 50, 392, 311},
                   {"La représentation graphique de ces actions", 50, 424, 311}};
     for (int i = 1; i <= 6; ++i) {
-        CheckBox[i] = creer<TCaseACocher>(Panel6, QStringLiteral("CheckBox%1").arg(i), QString::fromUtf8(cases[i].legende));
+        CheckBox.a_donner(i) =
+            creer<TCaseACocher>(Panel6, QStringLiteral("CheckBox%1").arg(i), QString::fromUtf8(cases[i].legende));
         CheckBox[i]->setGeometry(cases[i].x, cases[i].y, cases[i].l + 40, 17);
         CheckBox[i]->set_couleur_police(clNavy);
         CheckBox[i]->setFont(qpolice(QStringLiteral("MS Sans Serif"), 8));
@@ -274,7 +331,11 @@ void TForm1::construire_vue_et_impression()
     Button5->OnClick = [this] { Button5Click(); };
     Button5->OnKeyPress = [this](QChar &k) { Button5KeyPress(k); };
     Panel7->hide();
-    Panel6->hide();
+    // As every reset leaves them.
+    preparer_impression();
+    champs_impression_.noter_tabulation({Edit1, edit2, Edit3, Edit4, Edit5, CheckBox[1], CheckBox[2], CheckBox[3],
+                                         CheckBox[4], CheckBox[5], CheckBox[6], Panel7});
+    ordonner_parties();
 }
 
 void TForm1::remplir_vue()
@@ -299,6 +360,8 @@ void TForm1::remplir_impression()
 {
     if (Label40)
         return;
+    // Its fields first, as when they were made with it.
+    champs_impression_.faire();
     // The printer too is made while the student fills the panel, rather than
     // under "Lancer l'impression".
     imprimante::Printer();
@@ -366,6 +429,9 @@ void TForm1::remplir_impression()
 
 void TForm1::preparer_impression()
 {
+    // Made later, they are made so.
+    if (!champs_impression_.faite())
+        return;
     for (TEdit *e : {Edit1, Edit3, Edit4, Edit5, edit2})
         e->set_couleur(couleur_saisie);
     Panel7->set_couleur(couleur_saisie);

@@ -145,3 +145,48 @@ TEST_F(Demarrage, LEditeurSeFaitASaPremiereOuverture)
     EXPECT_EQ(Form2->Label43->legende(), QStringLiteral("en cm"));
     EXPECT_EQ(Form2->Label41->legende(), QStringLiteral("moment en daN.cm"));
 }
+
+// The main window's panels hidden at start (change of point, file name,
+// choice of point, the print panel's fields) are made at their first reach,
+// in any order, where they stood when made with the window: in the stacking
+// order under the later panels, in the tab order after the units panel.
+TEST_F(Demarrage, LesPanneauxCachesSeFontALeurPlace)
+{
+    for (QWidget *w : {static_cast<QWidget *>(Form1->Panel3.fait()), static_cast<QWidget *>(Form1->panel2.fait()),
+                       static_cast<QWidget *>(Form1->Panel9.fait()), static_cast<QWidget *>(Form1->Edit1.fait())})
+        EXPECT_EQ(w, nullptr);
+    for (const char *nom : {"Panel3", "xpc", "panel2", "Panel9", "Box1", "Edit1", "CheckBox1"})
+        EXPECT_EQ(Form1->findChild<QWidget *>(QLatin1String(nom)), nullptr) << nom;
+
+    // Reached the other way round from the order they were laid out in.
+    EXPECT_FALSE(Form1->CheckBox[1]->isVisible());
+    EXPECT_FALSE(Form1->Panel9->isVisible());
+    EXPECT_FALSE(Form1->panel2->isVisible());
+    EXPECT_FALSE(Form1->xpc->isVisible());
+
+    const QObjectList enfants = Form1->ScrollBox1->contenu()->children();
+    QStringList empiles;
+    for (QObject *o : enfants)
+        if (o->isWidgetType())
+            empiles << o->objectName();
+    const QStringList dessous_dessus = {"Panel3", "Panel4",  "nouveau_point1", "nouveau_point2", "Label44",
+                                        "Label12", "Panel5", "panel2",         "Panel9",         "BitBtn3",
+                                        "Panel10", "Panel6", "Panel16",        "Panel13",        "Panel14"};
+    for (int i = 1; i < dessous_dessus.size(); ++i)
+        EXPECT_LT(empiles.indexOf(dessous_dessus[i - 1]), empiles.indexOf(dessous_dessus[i]))
+            << dessous_dessus[i - 1].toStdString() << " " << dessous_dessus[i].toStdString();
+
+    QStringList tabulation;
+    for (QWidget *w = Form1->BitBtn1->nextInFocusChain(); w != Form1; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            tabulation << w->objectName();
+    QStringList attendu = {"xpt", "ypt", "zpt", "ompt", "tetapt", "phipt", "xpc", "ypc", "zpc", "ompc", "tetapc",
+                           "phipc", "nouveau_point2", "Button2", "Button3", "nomdufichier", "Button1", "BitBtn2"};
+    for (int i = 1; i <= 12; ++i)
+        attendu << QStringLiteral("RadioButton%1").arg(i) << QStringLiteral("Box%1").arg(i);
+    attendu << "BitBtn3" << "Edit1" << "edit2" << "Edit3" << "Edit4" << "Edit5";
+    for (int i = 1; i <= 6; ++i)
+        attendu << QStringLiteral("CheckBox%1").arg(i);
+    attendu << "Button4" << "Button5";
+    EXPECT_EQ(tabulation, attendu);
+}
