@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,10 +50,20 @@ bool ouvrir_dossier_de_travail()
     g_memo.reset();
     g_memo_ecrit = false;
     const QByteArray vide = encoder_fiche(fiche_entete());
-    // Written whatever it holds: a "memo" left by an earlier run says nothing
-    // of whether the folder takes a new one.
+    // A "memo" left by an earlier run says nothing of whether the folder
+    // takes a new one: a file is made there and removed, unsynced. A "memo"
+    // that already holds the blank header is not written again: a synced
+    // write at every start would make the start wait for the disk.
     try {
-        remplacer_fichier(nom_memo, vide);
+        QTemporaryFile sonde(nom_memo + QStringLiteral(".XXXXXX"));
+        if (!sonde.open())
+            throw ErreurES(es_acces_refuse, nom_memo);
+        sonde.close();
+        struct stat etat;
+        QByteArray sur_disque;
+        if (::lstat(QFile::encodeName(nom_memo).constData(), &etat) != 0 || !S_ISREG(etat.st_mode)
+            || lire_fichier(nom_memo, vide.size(), sur_disque) != 0 || sur_disque != vide)
+            remplacer_fichier(nom_memo, vide);
         return true;
     } catch (const ErreurES &) {
         g_en_memoire = true;
@@ -95,7 +107,10 @@ void ecrire_fichier_de_travail(const QString &nom, const QByteArray &contenu)
     if (g_en_memoire) {
         g_images[nom] = contenu;
     } else if (nom != nom_memo) {
-        remplacer_fichier(nom, contenu);
+        // As "memo": a file that already holds it is not written again.
+        QByteArray sur_disque;
+        if (lire_fichier(nom, contenu.size(), sur_disque) != 0 || sur_disque != contenu)
+            remplacer_fichier(nom, contenu);
     } else {
         g_memo = contenu;
         if (g_commandes > 0)

@@ -1,7 +1,8 @@
 // The program's work files in the current folder: "memo", "sauver.dat",
 // "param.dat" and "nom.dat". Every write goes to a file beside its target,
 // synced, then put in its place: a work file is never seen half written, not
-// even after a crash. While a command runs, "memo" is kept in memory and
+// even after a crash. A work file that already holds what is to be written is
+// left as it is. While a command runs, "memo" is kept in memory and
 // written once, when the command ends; its readers see the state last written
 // all the same. A folder that cannot hold the work files is found at start,
 // and they are then kept in memory until the program ends.
@@ -14,9 +15,10 @@ inline const QString nom_memo = QStringLiteral("memo");
 inline const QString nom_copie = QStringLiteral("sauver.dat");
 
 // At the program's start, before its first reset: forgets what an earlier
-// start kept and writes "memo" with the blank header. False when the current
-// folder cannot hold it (a folder where nothing can be created, a "memo" that
-// is a pipe, a device or a folder): the work files are then kept in memory.
+// start kept and leaves "memo" with the blank header (written when it holds
+// anything else). False when the current folder cannot hold it (a folder
+// where nothing can be created, a "memo" that is a pipe, a device or a
+// folder): the work files are then kept in memory.
 bool ouvrir_dossier_de_travail();
 bool fichiers_de_travail_en_memoire();
 // Said once when the work files are kept in memory: it names the folder.

@@ -6,6 +6,7 @@
 #include "tests/support/test_parcours_support.h"
 
 #include "study/ouverture.h"
+#include "study/parametres.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -135,6 +136,83 @@ TEST_F(FichiersDeTravail, UneEcritureParCommande)
     EXPECT_EQ(copie.fiches[2].textes[7], QStringLiteral("375,375"));
     ASSERT_EQ(nb_actions, 1);
     EXPECT_EQ(composantes(1), QStringList({"0", "0", "0", "0", "0", "0"}));
+}
+
+// The start leaves a "memo" that already holds the blank header as it is:
+// no file is put in its place, so the start waits for no disk. One that an
+// earlier run left with a study is put back to the blank header, once.
+TEST_F(FichiersDeTravail, LeDemarrageNEcritMemoQueSIlChange)
+{
+    const QString memo = QStringLiteral("memo");
+    arreter_programme();
+    Dossier dossier;
+    demarrer_programme();
+    auto vus = dossier.releve();
+    EXPECT_EQ(vus[memo].poses, 0);
+    EXPECT_EQ(vus[memo].modifications, 0);
+
+    poser_action(1, {"A", "1", "2", "3", "XA", "5", "0", "0", "0", "0"});
+    nb_actions = 1;
+    ecrire_memo();
+    arreter_programme();
+    dossier.releve();
+    demarrer_programme();
+    vus = dossier.releve();
+    EXPECT_EQ(vus[memo].poses, 1);
+    EXPECT_EQ(vus[memo].modifications, 0);
+    QFile f(memo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), encoder_fiche(fiche_entete()));
+}
+
+// A print rewrites "param.dat" and "nom.dat" only when what they hold
+// changed; the PDF is put in its place whole, never written into.
+TEST_F(FichiersDeTravail, UneImpressionNEcritQueCeQuiChange)
+{
+    simulation::cliquer(Form1->BitBtn5);
+    action("A", "sol", "poutre", "0", "0", "0", {"", "", "0", "0", "0", "0"});
+    valider();
+    const QString pdf = QDir(dossier_de_test()).filePath(QStringLiteral("rapport.pdf"));
+    Dossier dossier;
+    auto imprimer = [&] {
+        ASSERT_TRUE(Form1->Imprimer1->cliquer());
+        ASSERT_TRUE(Form1->Panel6->isVisible());
+        dossier.releve();
+        imprimante::TSortieImpression sortie(pdf);
+        scenario.resultat_dialogue(QDialog::Accepted);
+        simulation::cliquer(Form1->Button4);
+        EXPECT_EQ(sortie.documents_finis, 1);
+    };
+    const QString param = QStringLiteral("param.dat"), nom = QStringLiteral("nom.dat"),
+                  rapport = QStringLiteral("rapport.pdf");
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        imprimer();
+        auto vus = dossier.releve();
+        EXPECT_EQ(vus[param].poses, 0);
+        EXPECT_EQ(vus[nom].poses, 0);
+        EXPECT_EQ(vus[rapport].poses, 1);
+        EXPECT_EQ(vus[rapport].modifications, 0);
+    }
+    // A name typed: "nom.dat" takes it.
+    ASSERT_TRUE(Form1->Imprimer1->cliquer());
+    simulation::taper(Form1->Edit1, QStringLiteral("Dupont"));
+    dossier.releve();
+    {
+        imprimante::TSortieImpression sortie(pdf);
+        scenario.resultat_dialogue(QDialog::Accepted);
+        simulation::cliquer(Form1->Button4);
+    }
+    auto vus = dossier.releve();
+    EXPECT_EQ(vus[param].poses, 0);
+    EXPECT_EQ(vus[nom].poses, 1);
+    TFicheEleve lu;
+    QFile f(nom);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(decoder_eleve(f.readAll(), lu));
+    EXPECT_EQ(lu.nom_eleve, QStringLiteral("DUPONT"));
+    // The three print dialogs, no message.
+    EXPECT_EQ(scenario.textes(), QStringList(3, QStringLiteral("Imprimer")));
 }
 
 // "memo" that can no longer be written in the middle of a run: the command
