@@ -13,9 +13,11 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -245,11 +247,78 @@ int TImprimante::PageHeight() const
 
 namespace {
 
-// The file a PDF document goes to, opened before anything is drawn. A file
-// is written beside its place and put there once whole, so that a failed
-// write leaves nothing of itself and an earlier file of that name as it was.
-// A device (or the like) is written in place, never replaced; opened without
-// waiting, so that a named pipe nobody reads is refused, not a hang.
+// A file written beside its place ("nom.XXXXXX", with the permissions of the
+// file it replaces, or the usual ones) and put there by a rename once whole:
+// a failed write leaves nothing of itself, and an earlier file of that name
+// as it was. Not synced: a report is read at once, not kept through a power
+// cut, and a sync would make the print wait for the disk.
+class TFichierEntier : public QFile {
+public:
+    explicit TFichierEntier(const QString &cible)
+    {
+        // A link is followed: the file it names is the one replaced.
+        const QFileInfo info(cible);
+        cible_ = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : cible);
+    }
+    ~TFichierEntier() override { abandonner(); }
+
+    bool ouvrir()
+    {
+        struct stat avant {};
+        const bool existe = ::stat(cible_.constData(), &avant) == 0;
+        int fd = -1;
+        for (int essai = 0; essai < 64 && fd < 0; ++essai) {
+            static const char lettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+            QByteArray suffixe(6, 'x');
+            for (char &c : suffixe)
+                c = lettres[QRandomGenerator::global()->bounded(36)];
+            temporaire_ = cible_ + '.' + suffixe;
+            fd = ::open(temporaire_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existe ? 0600 : 0666);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd < 0) {
+            temporaire_.clear();
+            return false;
+        }
+        if (existe)
+            ::fchmod(fd, avant.st_mode & 07777);
+        if (!open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            abandonner();
+            return false;
+        }
+        return true;
+    }
+
+    bool poser()
+    {
+        if (!flush())
+            return false;
+        close();
+        if (error() != QFileDevice::NoError || ::rename(temporaire_.constData(), cible_.constData()) != 0)
+            return false;
+        temporaire_.clear();
+        return true;
+    }
+
+    void abandonner()
+    {
+        if (isOpen())
+            close();
+        if (!temporaire_.isEmpty())
+            ::unlink(temporaire_.constData());
+        temporaire_.clear();
+    }
+
+private:
+    QByteArray cible_, temporaire_;
+};
+
+// The file a PDF document goes to, opened before anything is drawn: a whole
+// file put in its place. A device (or the like) is written in place, never
+// replaced; opened without waiting, so that a named pipe nobody reads is
+// refused, not a hang.
 std::unique_ptr<QFileDevice> ouvrir_fichier_pdf(const QString &nom)
 {
     const QFileInfo info(nom);
@@ -265,8 +334,8 @@ std::unique_ptr<QFileDevice> ouvrir_fichier_pdf(const QString &nom)
         }
         return f;
     }
-    auto f = std::make_unique<QSaveFile>(nom);
-    if (!f->open(QIODevice::WriteOnly))
+    auto f = std::make_unique<TFichierEntier>(nom);
+    if (!f->ouvrir())
         return nullptr;
     return f;
 }
@@ -276,8 +345,8 @@ bool ecrire_document(QFileDevice &f, const QByteArray &document)
 {
     if (f.write(document) != document.size())
         return false;
-    if (auto *s = qobject_cast<QSaveFile *>(&f))
-        return s->commit();
+    if (auto *e = dynamic_cast<TFichierEntier *>(&f))
+        return e->poser();
     if (!f.flush())
         return false;
     f.close();
@@ -423,10 +492,8 @@ void TImprimante::Abort()
 
 void TImprimante::abandonner_fichier()
 {
-    // A file not committed is dropped with its writer; a device keeps what
-    // it was given.
-    if (auto *s = qobject_cast<QSaveFile *>(fichier_.get()))
-        s->cancelWriting();
+    // A file not put in its place is dropped with its writer; a device keeps
+    // what it was given.
     fichier_.reset();
     pdf_.reset();
     tampon_.reset();
