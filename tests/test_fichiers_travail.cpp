@@ -194,7 +194,9 @@ TEST_F(FichiersDeTravail, UneImpressionNEcritQueCeQuiChange)
         EXPECT_EQ(vus[rapport].poses, 1);
         EXPECT_EQ(vus[rapport].modifications, 0);
     }
-    // A name typed: "nom.dat" takes it.
+    // A name typed: "nom.dat" takes it. The report put in place of the
+    // earlier one keeps its permissions.
+    ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0640), 0);
     ASSERT_TRUE(Form1->Imprimer1->cliquer());
     simulation::taper(Form1->Edit1, QStringLiteral("Dupont"));
     dossier.releve();
@@ -206,6 +208,10 @@ TEST_F(FichiersDeTravail, UneImpressionNEcritQueCeQuiChange)
     auto vus = dossier.releve();
     EXPECT_EQ(vus[param].poses, 0);
     EXPECT_EQ(vus[nom].poses, 1);
+    EXPECT_EQ(vus[rapport].poses, 1);
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0640u);
     TFicheEleve lu;
     QFile f(nom);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
