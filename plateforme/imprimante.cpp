@@ -296,8 +296,17 @@ public:
         if (!flush())
             return false;
         close();
-        if (error() != QFileDevice::NoError || ::rename(temporaire_.constData(), cible_.constData()) != 0)
+        if (error() != QFileDevice::NoError)
             return false;
+        // An earlier file is exchanged with the new one, then removed: a
+        // rename over it would make the file system write the new one out at
+        // once (ext4 does, so that a crash leaves no empty file), and the
+        // print would wait for the disk.
+        if (::renameat2(AT_FDCWD, temporaire_.constData(), AT_FDCWD, cible_.constData(), RENAME_EXCHANGE) == 0) {
+            ::unlink(temporaire_.constData());
+        } else if (::rename(temporaire_.constData(), cible_.constData()) != 0) {
+            return false;
+        }
         temporaire_.clear();
         return true;
     }
