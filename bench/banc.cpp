@@ -258,6 +258,11 @@ int commandes(int repetitions)
                   simulation::cliquer(f1->BitBtn2);
               }));
         ouvrir();
+        // The change of reduction point of the first action, then Esc leaves it.
+        noter("changer de point (clic droit sur un symbole)", chrono([&] {
+                  simulation::cliquer(f1->symboles_composantes[1], QPoint(5, 5), Qt::RightButton);
+              }));
+        simulation::echap(f1);
         noter("&Visualiser (la vue 3-D)", chrono([&] { f1->Visualiser1->cliquer(); }));
         // A key hides the view again.
         simulation::touche(f1, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
