@@ -71,12 +71,13 @@ struct Paire {
 // solved (the first row's pivot is 1: only the back substitution can fail).
 bool systeme(const Paire &p, TGrandeur m)
 {
-    equations[1] = 1;
-    equations[2] = 1;
-    equations[3] = double(-somme_axe(p.g));
-    equations[4] = double(bras(m, p.g, p.a));
-    equations[5] = double(bras(m, p.g, p.b));
-    equations[6] = double(-somme_moment(m));
+    const double lignes[2][3] = {{1, 1, double(-somme_axe(p.g))},
+                                 {double(bras(m, p.g, p.a)), double(bras(m, p.g, p.b)), double(-somme_moment(m))}};
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 2; ++j)
+            equations[std::size_t(indice_coefficient(2, i, j))] = lignes[i - 1][j - 1];
+        equations[std::size_t(indice_second_membre(2, i))] = lignes[i - 1][2];
+    }
     resoudre_systeme_2();
     return solution[3] == 0;
 }

@@ -64,18 +64,6 @@ void remettre_a_zero(const Inconnues &inconnues)
 
 namespace {
 
-void appeler_systeme(int n)
-{
-    switch (n) {
-    case 2: resoudre_systeme_2(); break;
-    case 3: resoudre_systeme_3(); break;
-    case 4: resoudre_systeme_4(); break;
-    case 6: resoudre_systeme_6(); break;
-    case 9: resoudre_systeme_9(); break;
-    default: solution[n + 1] = 1.0; break;
-    }
-}
-
 bool valeurs_enregistrables(const Inconnues &inconnues, const std::vector<Extended> &v)
 {
     for (std::size_t j = 0; j < inconnues.size(); ++j) {
@@ -311,11 +299,10 @@ bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const 
         b.push_back(-somme_connue(e));
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j)
-            equations[std::size_t(n == 2 ? (i - 1) * 3 + j : (i - 1) * n + j)] =
-                double(a[std::size_t(i - 1)][std::size_t(j - 1)]);
-        equations[std::size_t(n == 2 ? (i - 1) * 3 + 3 : n * n + i)] = double(b[std::size_t(i - 1)]);
+            equations[std::size_t(indice_coefficient(n, i, j))] = double(a[std::size_t(i - 1)][std::size_t(j - 1)]);
+        equations[std::size_t(indice_second_membre(n, i))] = double(b[std::size_t(i - 1)]);
     }
-    appeler_systeme(n);
+    resoudre_systeme(n);
     std::vector<Extended> v(inconnues.size());
     for (int j = 1; j <= n; ++j)
         v[std::size_t(j - 1)] = solution[std::size_t(j)];
