@@ -1,6 +1,8 @@
 #include "solver/resolution.h"
 
 #include "solver/aiguillage.h"
+#include "solver/coherence.h"
+#include "solver/completion_angles.h"
 #include "solver/inconnues_isolees.h"
 #include "solver/regles_communes.h"
 #include "statics/inconnues.h"
@@ -132,6 +134,72 @@ void completer_vecteur(int k, const Vecteur &v)
             zero_sous_tolerance(k, g);
 }
 
+// The last step, once the passes are over: the study as the student gave it
+// (every component unknown at the start, those found since included), its
+// six equations and the ties of its given directions, judged once
+// (coherence.h). Consistent data get every component that the equations and
+// ties determine: those still unknown are recorded, those found on the way
+// take the values that balance the study at the angles found (the same,
+// unless angles typed to a few decimals had to move within their bounds).
+// Nothing is recorded from data found inconsistent.
+Jugement derniere_etape(const std::vector<Composante> &depart)
+{
+    charger_tableaux_calcul();
+    compter_inconnues();
+    Jugement rien;
+    rien.coherent = true;
+    if (depart.empty())
+        return rien;
+    const std::vector<EquationEquilibre> six = {somme_X, somme_Y, somme_Z, moment_x, moment_y, moment_z};
+    std::vector<Extended> valeurs;
+    for (const Composante &c : depart)
+        valeurs.push_back(inconnue_composante(c.g)[c.action] ? 0 : tableau_composante(c.g)[c.action]);
+    Jugement j = juger(six, depart, valeurs);
+    if (!j.coherent)
+        return j;
+    // The clean-up that follows shows a value below tolerance as 0, and a
+    // lever arm would make what it drops count in a moment: such values are
+    // held at 0 and the study balanced with them so, when it can be.
+    std::vector<bool> nulles(depart.size(), false);
+    bool une_nulle = false;
+    for (std::size_t i = 0; i < depart.size(); ++i)
+        if (j.determinee[i] && j.valeurs[i] != 0 && std::fabs(j.valeurs[i]) < tolerance) {
+            nulles[i] = une_nulle = true;
+            valeurs[i] = 0;
+        }
+    if (une_nulle) {
+        for (std::size_t i = 0; i < depart.size(); ++i)
+            if (!nulles[i])
+                valeurs[i] = j.valeurs[i];
+        const Jugement avec_zeros = juger(six, depart, valeurs, Directions::liees, nulles);
+        if (avec_zeros.coherent)
+            j = avec_zeros;
+    }
+    std::vector<int> completees;
+    bool change = false;
+    for (std::size_t i = 0; i < depart.size(); ++i) {
+        const auto [k, g] = depart[i];
+        const Extended v = j.valeurs[i];
+        if (!j.determinee[i] || !std::isfinite(v))
+            continue;
+        if (inconnue_composante(g)[k]) {
+            change = enregistrer_composante(k, g, v) || change;
+            if (g <= grZ)
+                completees.push_back(k);
+        } else if (valeurs_action[k][g] != v) {
+            tableau_composante(g)[k] = v;
+            poser_valeur(k, g, v);
+            change = true;
+        }
+    }
+    if (change) {
+        for (int k : completees)
+            completer_par_angles(k);
+        terminer_etape();
+    }
+    return j;
+}
+
 } // namespace
 
 void passes_de_resolution(SurfaceTexte &surface)
@@ -142,6 +210,8 @@ void passes_de_resolution(SurfaceTexte &surface)
     echec_solveur = false;
     oublier_direction_contredite();
     restantes_resultante = restantes_moments = 0;
+    garder_les_lignes();
+    const std::vector<Composante> depart = composantes_inconnues();
     int passes = 0;
     while (passes < 2) {
         if (!une_passe(surface))
@@ -152,6 +222,12 @@ void passes_de_resolution(SurfaceTexte &surface)
         if (nb_inconnues == 0 || echec_solveur)
             passes = 2;
     }
+    const Jugement j = derniere_etape(depart);
+    // A lone unknown whose value the given angles refused and that is still
+    // unknown: the student reads why.
+    if (const int k = direction_contredite())
+        signaler_echec(texte_direction_contredite(k), composantes_inconnues_de(k));
+    const bool lignes_tracees = tracer_les_lignes_encore_vraies(!j.coherent);
     // The last unknowns found after the checks of their round (a component
     // that the angles derive leaves its axis unchecked): a study solved whole
     // is not left in disequilibrium without a word.
@@ -163,11 +239,13 @@ void passes_de_resolution(SurfaceTexte &surface)
         nb_erreurs = 0;
         verifier_moments(surface);
     }
-    // A lone unknown whose value the given angles refused is still unknown:
-    // the student reads why.
-    const int k = direction_contredite();
-    if (k != 0 && (inconnue_X[k] || inconnue_Y[k] || inconnue_Z[k]))
-        ligne_diagnostic(texte_direction_contredite(k));
+    // Data that nothing balances end with the offer to go back, and with the
+    // angles they contradict when nothing else said why.
+    if (!j.coherent) {
+        if (!lignes_tracees && !resolution_impossible && j.action_contredite != 0)
+            ligne_diagnostic(texte_direction_contredite(j.action_contredite));
+        resolution_impossible = true;
+    }
 }
 
 void nettoyer_resultats()
