@@ -9,12 +9,14 @@
 // used to within `tolerance`, the zero of the checks of the known sums (so a
 // study found consistent and solved is never followed by a failure
 // finding), and every force on the line its angles then draw. The question
-// is not linear in the angles: the least change of angles, each measured in
-// its own half-units, is found by Gauss-Newton steps (the equations are
-// linear in the components, the ties are linearised in the angles), angles
-// that would leave their bounds held at them; the data are consistent when
-// that change stays within the bounds and the equations then hold exactly.
-// A clearly wrong couple or angle never lies within them.
+// is not linear in the angles. It is answered about the angles typed and the
+// components that fit them best: to first order, the least change of angles,
+// each measured in its own half-units, that lets the components satisfy
+// every row, angles that would leave their bounds held at them; when that
+// change stays within the bounds, Gauss-Newton steps from there make the
+// rows hold exactly. A change that balances the data only far from the
+// angles typed (a line moved onto a point so that forces grow without end)
+// is not found, and a clearly wrong couple or angle never lies within them.
 #pragma once
 
 #include "solver/regles_communes.h"

@@ -324,9 +324,11 @@ inline const std::vector<EtudeReference> &etudes()
         {"bloc 8 : trépied, angles à deux décimales, couple au sommet", incoherente,
          {{1, -4, 3, "XYZ", teta_et_phi}, {4, -5, -2, "XYZ", teta_et_phi}, {-3, -6, 1, "XYZ", teta_et_phi}}, false,
          {0, grN, 7}, "LMN", {-0.5L, 2, 0.5L}, 2, true},
+        // A couple that each leg's line moved by some 0,02° would take: far
+        // beyond six decimals.
         {"bloc 8 : trépied, angles à six décimales, couple au sommet", incoherente,
          {{1, -4, 3, "XYZ", teta_et_phi}, {4, -5, -2, "XYZ", teta_et_phi}, {-3, -6, 1, "XYZ", teta_et_phi}}, false,
-         {0, grN, 7}, "LMN", {-0.5L, 2, 0.5L}, 6, true},
+         {0, grN, 0.02L}, "LMN", {-0.5L, 2, 0.5L}, 6, true},
         // The same out of K's reach, so that the couples of the actions count:
         // every leg typed to two decimals.
         {"bloc 8 : resoudre_triplets_X_Y_Z_par_angles, angles à deux décimales", coherente,

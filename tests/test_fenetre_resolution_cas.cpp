@@ -390,120 +390,134 @@ TEST_F(ResolutionDesCas, DeuxRotulesSurUnAxe)
     EXPECT_FALSE(resolution_impossible);
 }
 
-// A tripod whose struts run from A (−11, 0, 59), B (57, 0, −82) and
-// C (−114, 0, −37) to the apex D (−5, 200, −20), which carries
-// (−277,88 ; 319,462 ; −114,28). The student types the struts' angles to two
-// or to six decimals: the lines then meet only nearly at the apex, within what
-// those decimals say. The study is solved, balanced and silent; each strut
+// Tripods as the student types them: struts from three feet at y = 0 to an
+// apex D that carries a load, their angles typed to two or to six decimals,
+// so that the lines meet at D only nearly, within what those decimals say.
+// Each study is solved and silent, its six sums within the checks' own zero
+// as the values stand once shown (a value below 1e-6 shows as 0); each strut
 // lies within half a unit of the last decimal of its angles, and takes about
-// what the struts along D − A, D − B, D − C would take (a separate 3×3).
-// A couple N = 23 at the apex is a mistake: no angles within those decimals
-// balance it, whatever the decimals.
+// what the struts along D − A, D − B, D − C would take (a separate 3×3, by
+// Cramer). One with a strut at teta 180 (in the plane x = x of D), whose X
+// is 0 on the typed line. A couple N = 23
+// at the apex is a mistake that no angles within those decimals balance: the
+// tripod's line, and the offer to go back.
 TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
 {
-    const double pieds[3][3] = {{-11, 0, 59}, {57, 0, -82}, {-114, 0, -37}};
-    const double apex[3] = {-5, 200, -20}, charge[3] = {-277.88, 319.462, -114.28};
-    // The struts' forces t·(D − P) from the three force equations, by Cramer.
-    double d[3][3], t[3];
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            d[j][i] = apex[i] - pieds[j][i];
-    auto det = [](const double m[3][3]) {
-        return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-               + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    };
-    double m[3][3];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            m[i][j] = d[j][i];
-    for (int j = 0; j < 3; ++j) {
-        double mj[3][3];
-        for (int i = 0; i < 3; ++i)
-            for (int l = 0; l < 3; ++l)
-                mj[i][l] = l == j ? -charge[i] : m[i][l];
-        t[j] = det(mj) / det(m);
-    }
-    const struct {
+    struct Trepied {
         const char *nom;
+        double pieds[3][2];   // x and z of A, B, C
+        double apex[3], charge[3];
         const char *angles[3][2];
-        Extended demi_unite, ecart;
-    } saisies[] = {
-        {"deux decimales", {{"175,66", "21,61"}, {"315", "336,33"}, {"81,14", "28,88"}}, 0.005L, 0.2L},
-        {"six decimales", {{"175,65676", "21,610381"}, {"315", "336,327057"}, {"81,135377", "28,880629"}},
-         0.0000005L, 0.0001L},
+        const char *couple;
+        double demi_unite, ecart;
     };
-    for (const auto &s : saisies)
-        for (const char *couple : {"0", "23"}) {
-            SCOPED_TRACE(std::string(s.nom) + ", N = " + couple);
-            std::vector<ActionTest> actions;
-            for (int j = 0; j < 3; ++j) {
-                const QString l(QChar('A' + j));
-                auto nombre = [](double v) { return QString::number(v).replace('.', ','); };
-                actions.push_back({l, nombre(pieds[j][0]), "0", nombre(pieds[j][2]), "X" + l, "Y" + l, "Z" + l,
-                                   "0", "0", "0", s.angles[j][0], s.angles[j][1]});
-            }
-            actions.push_back({"D", "-5", "200", "-20", "-277,88", "319,462", "-114,28", "0", "0", couple});
-            etude_de(actions);
-            if (std::string(couple) != "0") {
-                // The legs' Y alone from the forces along y and the moments
-                // about x and z, the rest by the angles: the sums then say
-                // what the tripod's line already said. Back to the study as
-                // typed.
-                scenario->repondre(TReponse::oui);
-                resoudre();
-                EXPECT_EQ(scenario->textes(), QStringList({texte_restitution()}));
-                EXPECT_TRUE(lignes_noires().contains(
-                    QStringLiteral("Revoir les composantes des moments et les valeurs de téta et phi")))
-                    << lignes_noires().join(" | ").toStdString();
-                compter_inconnues();
-                EXPECT_EQ(nb_inconnues, 9);
-                EXPECT_EQ(textes_action[1][grY], QStringLiteral("YA"));
-                continue;
-            }
+    const Trepied cas[] = {
+        {"deux decimales", {{-11, 59}, {57, -82}, {-114, -37}}, {-5, 200, -20}, {-277.88, 319.462, -114.28},
+         {{"175,66", "21,61"}, {"315", "336,33"}, {"81,14", "28,88"}}, "0", 0.005, 0.2},
+        {"six decimales", {{-11, 59}, {57, -82}, {-114, -37}}, {-5, 200, -20}, {-277.88, 319.462, -114.28},
+         {{"175,65676", "21,610381"}, {"315", "336,327057"}, {"81,135377", "28,880629"}}, "0", 0.0000005, 0.0001},
+        {"deux decimales, couple", {{-11, 59}, {57, -82}, {-114, -37}}, {-5, 200, -20}, {-277.88, 319.462, -114.28},
+         {{"175,66", "21,61"}, {"315", "336,33"}, {"81,14", "28,88"}}, "23", 0.005, 0},
+        {"six decimales, couple", {{-11, 59}, {57, -82}, {-114, -37}}, {-5, 200, -20}, {-277.88, 319.462, -114.28},
+         {{"175,65676", "21,610381"}, {"315", "336,327057"}, {"81,135377", "28,880629"}}, "23", 0.0000005, 0},
+        {"struts close together, two decimals", {{-104, 24}, {-147, 63}, {-9, 79}}, {81, 180, 82},
+         {-19.56, -369.3, 99.51}, {{"72,59", "47,13"}, {"85,24", "51,81"}, {"88,09", "26,58"}}, "0", 0.005, 2},
+        {"strut at teta 180, six decimals", {{-2, 106}, {-143, -123}, {-108, 140}}, {-108, 171, 75},
+         {109.74, -1033.79, 505.4}, {{"253,698292", "327,14368"}, {"10,024487", "49,620445"}, {"180", "20,812646"}},
+         "0", 0.0000005, 0.001},
+    };
+    auto nombre = [](double v) { return QString::number(v, 'g', 12).replace('.', ','); };
+    for (const Trepied &c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The struts' forces t·(D − P) from the three force equations.
+        double d[3][3], t[3], m[3][3];
+        for (int j = 0; j < 3; ++j) {
+            const double pied[3] = {c.pieds[j][0], 0, c.pieds[j][1]};
+            for (int i = 0; i < 3; ++i)
+                d[j][i] = c.apex[i] - pied[i];
+        }
+        auto det = [](const double q[3][3]) {
+            return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) - q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0])
+                   + q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
+        };
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m[i][j] = d[j][i];
+        for (int j = 0; j < 3; ++j) {
+            double mj[3][3];
+            for (int i = 0; i < 3; ++i)
+                for (int l = 0; l < 3; ++l)
+                    mj[i][l] = l == j ? -c.charge[i] : m[i][l];
+            t[j] = det(mj) / det(m);
+        }
+        std::vector<ActionTest> actions;
+        for (int j = 0; j < 3; ++j) {
+            const QString l(QChar('A' + j));
+            actions.push_back({l, nombre(c.pieds[j][0]), "0", nombre(c.pieds[j][1]), "X" + l, "Y" + l, "Z" + l, "0",
+                               "0", "0", c.angles[j][0], c.angles[j][1]});
+        }
+        actions.push_back({"D", nombre(c.apex[0]), nombre(c.apex[1]), nombre(c.apex[2]), nombre(c.charge[0]),
+                           nombre(c.charge[1]), nombre(c.charge[2]), "0", "0", c.couple});
+        etude_de(actions);
+        if (std::string(c.couple) != "0") {
+            // The legs' Y alone from the forces along y and the moments
+            // about x and z, the rest by the angles: the sums then say what
+            // the tripod's line already said. Back to the study as typed.
+            scenario->repondre(TReponse::oui);
             resoudre();
-            tout_resolu();
-            EXPECT_TRUE(lignes_noires().isEmpty()) << lignes_noires().join(" | ").toStdString();
-            EXPECT_FALSE(resolution_impossible);
-            Extended sommes[6] = {};
-            for (int k = 1; k <= 4; ++k) {
-                const TValeursAction &v = valeurs_action[k];
-                const Extended termes[6] = {v[grX], v[grY], v[grZ], v[grL] + v[gry] * v[grZ] - v[grz] * v[grY],
-                                            v[grM] + v[grz] * v[grX] - v[grx] * v[grZ],
-                                            v[grN] + v[grx] * v[grY] - v[gry] * v[grX]};
-                for (int i = 0; i < 6; ++i)
-                    sommes[i] += termes[i];
-            }
+            EXPECT_EQ(scenario->textes(), QStringList({texte_restitution()}));
+            EXPECT_TRUE(lignes_noires().contains(
+                QStringLiteral("Revoir les composantes des moments et les valeurs de téta et phi")))
+                << lignes_noires().join(" | ").toStdString();
+            compter_inconnues();
+            EXPECT_EQ(nb_inconnues, 9);
+            EXPECT_EQ(textes_action[1][grY], QStringLiteral("YA"));
+            continue;
+        }
+        resoudre();
+        tout_resolu();
+        EXPECT_TRUE(lignes_noires().isEmpty()) << lignes_noires().join(" | ").toStdString();
+        EXPECT_FALSE(resolution_impossible);
+        Extended sommes[6] = {};
+        for (int k = 1; k <= 4; ++k) {
+            const TValeursAction &v = valeurs_action[k];
+            const Extended termes[6] = {v[grX], v[grY], v[grZ], v[grL] + v[gry] * v[grZ] - v[grz] * v[grY],
+                                        v[grM] + v[grz] * v[grX] - v[grx] * v[grZ],
+                                        v[grN] + v[grx] * v[grY] - v[gry] * v[grX]};
             for (int i = 0; i < 6; ++i)
-                EXPECT_LE(std::fabs(double(sommes[i])), 1e-6) << "somme " << i;
-            for (int j = 0; j < 3; ++j) {
-                const TValeursAction &v = valeurs_action[j + 1];
-                for (int i = 0; i < 3; ++i)
-                    EXPECT_NEAR(double(v[grX + i]), t[j] * d[j][i], double(s.ecart)) << j << ' ' << i;
-                // The strut's own angles, teta from +z towards +x, phi from +y,
-                // taken along the typed sense (a strut may push or pull).
-                const Extended pi = std::numbers::pi_v<long double>;
-                const Extended ts = v[grTetaR] * pi / 180, ps = v[grPhiR] * pi / 180;
-                const Extended sens = std::fabs(std::sin(ps)) * (v[grX] * std::sin(ts) + v[grZ] * std::cos(ts))
-                                              + v[grY] * std::cos(ps)
-                                          < 0
-                                      ? -1
-                                      : 1;
-                const Extended X = sens * v[grX], Y = sens * v[grY], Z = sens * v[grZ];
-                Extended teta = std::atan2(X, Z) * 180 / std::numbers::pi_v<long double>;
-                if (teta < 0)
-                    teta += 360;
-                Extended phi = std::acos(Y / std::sqrt(X * X + Y * Y + Z * Z)) * 180 / std::numbers::pi_v<long double>;
-                if (teta > 180)
-                    phi = 360 - phi;
-                const Extended saisi[2] = {valeurs_action[j + 1][grTetaR], valeurs_action[j + 1][grPhiR]};
-                const Extended calcule[2] = {teta, phi};
-                for (int a = 0; a < 2; ++a) {
-                    Extended ecart = std::fmod(std::fabs(calcule[a] - saisi[a]), 360.0L);
-                    ecart = std::min(ecart, 360 - ecart);
-                    EXPECT_LE(double(ecart), double(s.demi_unite) * (1 + 1e-6)) << j << (a ? " phi" : " teta");
-                }
+                sommes[i] += termes[i];
+        }
+        for (int i = 0; i < 6; ++i)
+            EXPECT_LE(std::fabs(double(sommes[i])), 1e-6) << "somme " << i;
+        for (int j = 0; j < 3; ++j) {
+            const TValeursAction &v = valeurs_action[j + 1];
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(double(v[grX + i]), t[j] * d[j][i], c.ecart) << j << ' ' << i;
+            // The strut's own angles, teta from +z towards +x, phi from +y,
+            // taken along the typed sense (a strut may push or pull).
+            const Extended pi = std::numbers::pi_v<long double>;
+            const Extended ts = v[grTetaR] * pi / 180, ps = v[grPhiR] * pi / 180;
+            const Extended sens = std::fabs(std::sin(ps)) * (v[grX] * std::sin(ts) + v[grZ] * std::cos(ts))
+                                          + v[grY] * std::cos(ps)
+                                      < 0
+                                  ? -1
+                                  : 1;
+            const Extended X = sens * v[grX], Y = sens * v[grY], Z = sens * v[grZ];
+            Extended teta = std::atan2(X, Z) * 180 / pi;
+            if (teta < 0)
+                teta += 360;
+            Extended phi = std::acos(Y / std::sqrt(X * X + Y * Y + Z * Z)) * 180 / pi;
+            if (teta > 180)
+                phi = 360 - phi;
+            const Extended saisi[2] = {v[grTetaR], v[grPhiR]};
+            const Extended calcule[2] = {teta, phi};
+            for (int a = 0; a < 2; ++a) {
+                Extended ecart = std::fmod(std::fabs(calcule[a] - saisi[a]), 360.0L);
+                ecart = std::min(ecart, 360 - ecart);
+                EXPECT_LE(double(ecart), c.demi_unite * (1 + 1e-6)) << j << (a ? " phi" : " teta");
             }
         }
+    }
 }
 
 } // namespace
