@@ -241,6 +241,7 @@ struct Evaluation {
     Matrice a, b;
     Vecteur force;     // for a tie, the size of its action's resultant
     Vecteur echelle;   // the length of each row's coefficients, known components included
+    Extended deplacement = 0;   // the largest change of an angle from its typed value, radians
 };
 
 Evaluation evaluer(const Probleme &p, const Vecteur &u, const Vecteur &s)
@@ -248,6 +249,8 @@ Evaluation evaluer(const Probleme &p, const Vecteur &u, const Vecteur &s)
     const std::size_t m = p.lignes.size(), n = p.colonnes.size(), na = p.angles.size();
     Evaluation ev{Vecteur(m, 0), Matrice(m, Vecteur(n, 0)), Matrice(m, Vecteur(na, 0)), Vecteur(m, 0),
                   Vecteur(m, 1)};
+    for (std::size_t j = 0; j < na; ++j)
+        ev.deplacement = std::max(ev.deplacement, std::fabs(s[j] * p.angles[j].demi));
     const int nb = nombre_actions_etude();
     for (std::size_t i = 0; i < m; ++i) {
         const Ligne &l = p.lignes[i];
@@ -307,13 +310,15 @@ Evaluation evaluer(const Probleme &p, const Vecteur &u, const Vecteur &s)
 
 // The coefficients in the components, each row divided by the length of all
 // its coefficients, those of known components included (a tie is of length
-// 1 already): what rounding leaves of a zero stays negligible. Decomposed.
+// 1 already): what rounding leaves of a zero stays negligible. Decomposed,
+// what the angles' own change makes of a zero (a tie's sine, say, of an angle
+// typed on an axis) counting as 0 as well: it ties no component to another.
 struct Systeme {
     Vecteur echelle_ligne;
     Decomposition d;
 };
 
-Systeme decomposer_composantes(const Evaluation &ev)
+Systeme decomposer_composantes(const Evaluation &ev, Extended variation)
 {
     const std::size_t m = ev.a.size(), n = m ? ev.a[0].size() : 0;
     Systeme sy{Vecteur(m, 1), {}};
@@ -324,7 +329,17 @@ Systeme decomposer_composantes(const Evaluation &ev)
             a[i][j] = ev.a[i][j] * sy.echelle_ligne[i];
     }
     sy.d = decomposer(a, n);
+    Extended plus_grande = 0;
+    for (Extended v : sy.d.s)
+        plus_grande = std::max(plus_grande, v);
+    sy.d.seuil = std::max(sy.d.seuil, variation * plus_grande);
     return sy;
+}
+
+// What the angles' change so far may make of a zero, with a margin.
+Systeme decomposer_composantes(const Evaluation &ev)
+{
+    return decomposer_composantes(ev, 10 * ev.deplacement);
 }
 
 // One Gauss-Newton step from (u, s), ev the rows there: the rows
@@ -499,12 +514,18 @@ void affiner(const Probleme &p, Vecteur &u, Vecteur &s, const std::vector<bool> 
     }
 }
 
-Jugement conclure(const Probleme &p, const Evaluation &ev, const Vecteur &u, bool coherent)
+// Which components the rows fix is read at the angles typed, and what any
+// change of angles within their bounds could make of a zero counts as 0: a
+// component is not given a value that digits beyond those typed decide.
+Jugement conclure(const Probleme &p, const Vecteur &u, bool coherent)
 {
     Jugement j;
     j.coherent = coherent;
     j.valeurs.assign(u.begin(), u.begin() + std::ptrdiff_t(p.rendues));
-    const Systeme sy = decomposer_composantes(ev);
+    Extended demi = 0;
+    for (const Angle &a : p.angles)
+        demi = std::max(demi, a.demi);
+    const Systeme sy = decomposer_composantes(evaluer(p, u, Vecteur(p.angles.size(), 0)), demi);
     for (std::size_t c = 0; c < p.rendues; ++c)
         j.determinee.push_back(p.tenues[c] || sy.d.fixee(c));
     return j;
@@ -545,7 +566,7 @@ Jugement juger(const std::vector<EquationEquilibre> &equations, const std::vecto
     ajuster_libres(p, essai, s);
     const Evaluation tel_quel = evaluer(p, essai, s);
     if (lignes_tenues(p, tel_quel.r, tel_quel.force))
-        return conclure(p, tel_quel, u, true);
+        return conclure(p, u, true);
     // The components that fit the angles typed best, then the angles.
     const std::vector<bool> figees(na, false);
     for (int passe = 0; passe < 2; ++passe)
@@ -559,7 +580,7 @@ Jugement juger(const std::vector<EquationEquilibre> &equations, const std::vecto
             coherent = coherent && std::fabs(s[a]) <= 1 + 1e-3L;
     }
     const Evaluation ev = evaluer(p, u, s);
-    Jugement j = conclure(p, ev, u, coherent && lignes_tenues(p, ev.r, ev.force));
+    Jugement j = conclure(p, u, coherent && lignes_tenues(p, ev.r, ev.force));
     if (!j.coherent && plus_loin >= 0)
         j.action_contredite = p.angles[std::size_t(plus_loin)].action;
     return j;

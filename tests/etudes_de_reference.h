@@ -100,6 +100,12 @@ inline const std::vector<EtudeReference> &etudes()
         // X of D by the equations is off the line its angles draw.
         {"inconnues seules : composante contraire aux angles donnés", incoherente,
          {{2, 2, 3.5L, "XZ", teta_et_phi}, {-2, 0, 3.5L, "X", teta_seul}, {-2, 1, 3.5L, "YZ"}, {1, 1, 3.5L, "X", teta_et_phi}}, false, {0, grX, 7}},
+        // The same, the angles typed to two decimals: the sums then found
+        // must hold all the same.
+        {"inconnues seules : complétion par les angles, angles à deux décimales", coherente,
+         {A(""), B(""), C("XYZ", teta_et_phi)}, true, {}, "", {-2.5L, 1.5L, 3.5L}, 2},
+        {"inconnues seules : lien par les angles, angles à deux décimales", coherente,
+         {A("YZ", teta_et_phi), {4, 0, 0, "YZ"}}, true, {}, "", {-2.5L, 1.5L, 3.5L}, 2},
         {"inconnues seules : complétion, force négative sur sa ligne", coherente,
          {A("XYZ", teta_et_phi_opposes)}, true},
         {"inconnues seules : complétion, force négative, teta au-delà de 180", coherente,

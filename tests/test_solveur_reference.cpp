@@ -166,6 +166,19 @@ Extended demi_unite(int decimales)
     return 0.5L * std::pow(10.0L, -decimales) * std::numbers::pi_v<long double> / 180;
 }
 
+// An angle typed to that many decimals that ends in zeros reads as one typed
+// with fewer (90,10 is 90,1): the half-unit of the decimals it keeps, a whole
+// value standing for the display's two.
+Extended demi_unite(Extended angle, int decimales)
+{
+    int d = decimales;
+    while (d > 1 && std::fabs(angle * std::pow(10.0L, d - 1) - std::round(angle * std::pow(10.0L, d - 1))) < 1e-6L)
+        --d;
+    if (d == 1 && std::fabs(angle - std::round(angle)) < 1e-6L)
+        d = 2;
+    return demi_unite(d);
+}
+
 SystemeReference resoudre_reference(const EtudeReference &e)
 {
     SystemeReference r;
@@ -261,27 +274,34 @@ SystemeReference resoudre_reference(const EtudeReference &e)
         const int j = colonne(k, g);
         return j >= 0 ? Extended(r.valeurs(j)) : valeurs_action[k][g];
     };
-    const Extended h = demi_unite(e.decimales);
     Matrice B = Matrice::Zero(m, Eigen::Index(2 * n));
     for (const Lien &l : liens) {
         const int k = l.k;
         const Extended t = valeurs_action[k][grTetaR] * std::numbers::pi_v<long double> / 180;
         const Extended p = valeurs_action[k][grPhiR] * std::numbers::pi_v<long double> / 180;
         const Extended X = valeur(k, grX), Y = valeur(k, grY), Z = valeur(k, grZ);
+        const Extended h = demi_unite(valeurs_action[k][grTetaR], e.decimales),
+                       hp = demi_unite(valeurs_action[k][grPhiR], e.decimales);
         if (!l.phi) {
             B(l.ligne, 2 * (k - 1)) = (-X * std::sin(t) - Z * std::cos(t)) * h;
             continue;
         }
         const Extended signe = std::sin(p) < 0 ? -1 : 1;
         B(l.ligne, 2 * (k - 1)) = std::cos(p) * (X * std::cos(t) - Z * std::sin(t)) * h;
-        B(l.ligne, 2 * (k - 1) + 1) = (-std::sin(p) * (X * std::sin(t) + Z * std::cos(t)) - signe * std::cos(p) * Y) * h;
+        B(l.ligne, 2 * (k - 1) + 1) = (-std::sin(p) * (X * std::sin(t) + Z * std::cos(t)) - signe * std::cos(p) * Y) * hp;
     }
     const Vecteur reste = A * r.valeurs - b;
+    if (r.coherent)
+        return r;
     const Matrice U = svd.matrixU().leftCols(rang);
     const Matrice hors_image = Matrice::Identity(m, m) - U * U.transpose();
     const Matrice M = hors_image * B;
+    // What the projection leaves of angles that change nothing is rounding:
+    // it counts as 0 against the angles' own effect.
     Eigen::JacobiSVD<Matrice> svd_angles(M, Eigen::ComputeThinU | Eigen::ComputeThinV);
-    svd_angles.setThreshold(1e-10L);
+    const Extended plus_grande = svd_angles.singularValues().size() ? svd_angles.singularValues()(0) : 0;
+    svd_angles.setThreshold(plus_grande > 0 ? std::min(1.0L, 1e-10L * std::max(plus_grande, B.norm()) / plus_grande)
+                                            : 1.0L);
     const Vecteur changement = svd_angles.solve(Vecteur(-reste));
     const bool atteint = (M * changement + reste).cwiseAbs().maxCoeff() <= 1e-9L * (1 + reste.cwiseAbs().maxCoeff());
     int angles = 0;
@@ -303,8 +323,8 @@ bool sur_une_ligne_saisie(int k, int decimales)
     const Extended sens = dans_le_sens < 0 ? -1 : 1;
     Extended teta = 0, phi = 0;
     angles_de(sens * v[grX], sens * v[grY], sens * v[grZ], teta, phi);
-    const Extended h = demi_unite(decimales) * 180 / pi;
     for (auto [calcule, saisi] : {std::pair{teta, v[grTetaR]}, std::pair{phi, v[grPhiR]}}) {
+        const Extended h = demi_unite(saisi, decimales) * 180 / pi;
         Extended ecart = std::fmod(std::fabs(calcule - saisi), 360.0L);
         if (std::min(ecart, 360 - ecart) > h * (1 + 1e-6L))
             return false;
@@ -368,7 +388,10 @@ TEST_F(ControleReference, BalayageDesConfigurations)
         }
         if (nb_inconnues != 0)
             continue;
-        // Solved whole: the six sums at 0.
+        // Solved whole, and nothing found wrong on the way.
+        EXPECT_FALSE(resolution_impossible);
+        EXPECT_EQ(surface.trouver(titre_resolution_impossible), nullptr) << "a finding after consistent data";
+        // The six sums at 0.
         Extended sommes[6] = {}, echelle = 1;
         for (int k = 1; k <= nb_actions; ++k) {
             const TValeursAction &v = valeurs_action[k];
