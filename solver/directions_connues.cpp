@@ -3,7 +3,8 @@
 // and Z unknown. Each action's direction ties its components, so that one
 // unknown is left per action; the equations of equilibrium that hold them are
 // then more than the unknowns, and the values are kept only when all of those
-// equations hold.
+// equations hold, with the lines within what the typed angles allow
+// (coherence.h).
 #include "solver/modules.h"
 #include "solver/directions_connues.h"
 
