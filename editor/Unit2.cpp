@@ -2,9 +2,8 @@
 // its name, caption, position and colour, and the handlers they call.
 #include "Unit2.h"
 #include "Unit2_filtres.h"
-#include "Unit2_outils.h"
 
-using namespace outils_saisie;
+#include "plateforme/messages.h"
 
 TForm2 *Form2 = nullptr;
 
@@ -280,7 +279,8 @@ void TForm2::brancher_evenements()
                      Mxt, Myt, Mzt, OMMt, tetamt, phimt})
         e->OnKeyPress = [this, e](QChar &k) { nombreKeyPress(e, k); };
 
-    // A paste passes the field's filter whole, or is refused.
+    // A paste passes the field's filter whole, or is refused; a name or the
+    // comment first loses what its file cannot store.
     auto coller = [this](TEdit *e, GenreFiltre genre, int limite) {
         e->OnColler = [this, e, genre, limite](QString &texte) {
             // As typing does, a paste replaces an unknown's name.
@@ -289,9 +289,23 @@ void TForm2::brancher_evenements()
             for (int i = 0; i < 6; ++i)
                 if (e == composantes[i] && e->text().startsWith(lettres[i]))
                     e->setText(QString());
+            if (genre == GenreFiltre::texte) {
+                // What the file cannot store is left out and said once, not
+                // once a character.
+                bool retires = false;
+                texte = collage_enregistrable(texte, retires);
+                if (retires)
+                    messages::caractere_non_enregistrable();
+            }
             QString insere;
-            if (!collage_accepte(genre, limite, etat_filtre(e), texte, &insere))
+            const ChampFiltre etat = etat_filtre(e);
+            if (!collage_accepte(genre, limite, etat, texte, &insere)) {
+                // A name or comment too long is refused whole, but said as typing says it.
+                const int selection = etat.debut_selection >= 0 ? etat.longueur_selection : 0;
+                if (genre == GenreFiltre::texte && etat.texte.size() - selection + texte.size() > limite)
+                    messages::texte_limite(limite);
                 return false;
+            }
             if (genre == GenreFiltre::lettre) {
                 // As if the letter were typed.
                 if (!insere.isEmpty())

@@ -20,7 +20,7 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    // ---- controls, named as their objectName ----
+    // ---- controls, named as their objectName (built in Unit2.cpp) ----
     TScrollBox *ScrollBox1;
     TImage *Image1;
     TEdit *localisation, *dequoi, *surquoi, *pointr;
@@ -34,12 +34,10 @@ public:
     TLabel *Label14, *Label10;
     TLabel *Label15, *Label41, *Label43;
     TPanel *panel2, *Panel13, *Panel12;
-    TPanel *Panel5, *panel6, *Panel11;
+    TPanel *Panel5;
     TImage *Image2;
     TBouton *Button1;
-    TEdit *alpha, *coef, *CT, *beta, *delta;
-    // The picker's instruction line and the labels of its friction page.
-    TLabel *Label52, *Label1, *Label46, *Label47, *Label48, *Label49, *Label50;
+    TEdit *alpha, *coef;
     TTimer *Timer1;
     TElementMenu *Quitter1, *Valider1, *Supprimerlaction1, *Changer1, *Aide1;
     TElementMenu *ch11, *ch12, *ch13, *ch14;
@@ -50,7 +48,7 @@ public:
     // only when an action is stored.
     QString lettre_origine_saisie;
 
-    // ---- lifecycle ----
+    // ---- lifecycle (Unit2_fenetre.cpp) ----
     void preparer_saisie();
     void Quitter1Click();
     void FormKeyPress(QChar &key);
@@ -65,22 +63,21 @@ public:
     void Aide1Click();
     void FormDestroy();
     void Image1MouseMove();
-    void dessiner_modeles();
 
-    // ---- key filters ----
+    // ---- key filters (Unit2_touches.cpp) ----
     void localisationKeyPress(QChar &key);
-    void pointrKeyPress(QChar &key);
     void dequoiKeyPress(QChar &key);
     void surquoiKeyPress(QChar &key);
     void commentaireKeyPress(QChar &key);
     // The number fields share one filter, keyed by the field.
     void nombreKeyPress(TEdit *champ, QChar &key);
 
-    // ---- identification ----
+    // ---- identification (Unit2_identification.cpp) ----
+    void pointrKeyPress(QChar &key);
     void pointrExit();
     void reprendre_coordonnees_point();
 
-    // ---- reduction point ----
+    // ---- reduction point (Unit2_point.cpp) ----
     void XptChange();
     void YptChange();
     void ZptChange();
@@ -101,20 +98,18 @@ public:
     void verifier_convention_resultante(const QString &angle);
     void verifier_convention_moment(const QString &angle);
 
-    // ---- numeric routines of the shared library, as the window's methods ----
+    // ---- numeric routines of the shared library, as the window's methods (Unit2_point.cpp) ----
     void preparer_affichage(Extended v) { ::preparer_affichage(v); }
-    // The field that shows a quantity (null for grInutilisee).
-    TEdit *champ_de(TGrandeur g) const;
     void calculer_OM_angles_point();
     void calculer_teta_point();
     void calculer_coordonnees_point();
     bool completer_point_par_x();
     bool completer_point_par_z();
 
-    // ---- drawing on Image1 ----
+    // ---- drawing on Image1 (Unit2_croquis.cpp) ----
     void dessiner_schema_angles(int x, int y);
 
-    // ---- resultant ----
+    // ---- resultant (Unit2_resultante.cpp) ----
     void RXTChange();
     void RYTChange();
     void RztChange();
@@ -140,7 +135,7 @@ public:
     bool completer_R_par_X();
     bool completer_R_par_Z();
 
-    // ---- moment ----
+    // ---- moment (Unit2_moment.cpp) ----
     void MxtChange();
     void MytChange();
     void MztChange();
@@ -164,7 +159,7 @@ public:
     bool completer_M_par_L();
     bool completer_M_par_N();
 
-    // ---- Delete empties a component, norm or angle field ----
+    // ---- Delete empties a component, norm or angle field (Unit2_effacement.cpp) ----
     void RXTKeyDown(int key);
     void RYTKeyDown(int key);
     void RztKeyDown(int key);
@@ -178,7 +173,7 @@ public:
     void tetamtKeyDown(int key);
     void phimtKeyDown(int key);
 
-    // ---- validation and deletion ----
+    // ---- validation and deletion (Unit2_validation.cpp) ----
     void BitBtn1Click();
     void Valider1Click();
     // False when the values given are inconsistent (the user is told).
@@ -190,7 +185,7 @@ public:
     // it would; false when that entry was refused (the field keeps the focus).
     bool terminer_saisie();
 
-    // ---- precision and unit menus ----
+    // ---- precision and unit menus (Unit2_menus.cpp) ----
     void ch11Click();
     void ch12Click();
     void ch13Click();
@@ -202,7 +197,7 @@ public:
     void force2sur10Click();
     void force2par10Click();
 
-    // ---- sketches ----
+    // ---- sketches (Unit2_croquis.cpp) ----
     void dessiner_axes_croquis(int x, int y);
     void croquis_point(QChar lettre, Extended x, Extended y, Extended z);
     void croquis_vecteur(QChar lettre_point, QChar lettre_vecteur, Extended x, Extended y,
@@ -213,7 +208,9 @@ public:
     void panel4Click();
     void FormMouseDown(TBoutonSouris bouton);
 
-    // ---- the gear panel (gears/) ----
+    // ---- the gear panel (gears/Unit2_engrenages.cpp) ----
+    TPanel *panel6, *Panel11;
+    TEdit *CT, *beta, *delta;
     TPanel *Panel7, *Panel8, *Panel9, *Panel10;   // the markers 1 to 4
     TLabel *Label53, *Label54, *Label55, *Label56, *Label57, *Label58, *Label59;
     // Image5 .. Image90: the kind, centre, position and strip pictures (null
@@ -233,14 +230,18 @@ public:
     void Panel8MouseMove();
     void Panel9MouseMove();
     void Panel10MouseMove();
+    void annuler_moment();
+    void Image67MouseMove(int x, int y);
+
+    // ---- the gear panel's fields (gears/Unit2_engrenages_champs.cpp) ----
     void CTKeyPress(QChar &key);
     void CTExit();
     void betaKeyPress(QChar &key);
     void betaExit();
     void deltaKeyPress(QChar &key);
     void deltaExit();
-    void annuler_moment();
-    void Image67MouseMove(int x, int y);
+
+    // ---- the gear positions (gears/Unit2_positions.cpp) ----
     // The position pictures' handlers: each runs its row of the tables.
     void Image7Click();
     void Image8Click();
@@ -307,17 +308,30 @@ public:
     void Image89Click();
     void Image90Click();
 
-    // ---- the joint and friction picker (joints/) ----
+    // ---- the joint and friction picker's labels (built in joints/selecteur.cpp) ----
+    // The instruction line and the labels of the friction page.
+    TLabel *Label52, *Label1, *Label46, *Label47, *Label48, *Label49, *Label50;
+
+    // ---- the picker's pages (joints/pages_liaisons.cpp) ----
+    void dessiner_modeles();
+
+    // ---- the picker's clicks (joints/clics_modeles.cpp) ----
     void Image2MouseDown(int x, int y);
     void Image2MouseUp();
     void Button1Click();
+
+    // ---- the friction fields (joints/champs_frottement.cpp) ----
     void alphaKeyPress(QChar &key);
     void coefKeyPress(QChar &key);
 
+    // ---- the window's fields and the display's warning (Unit2_fenetre.cpp) ----
+    // The field that shows a quantity (null for grInutilisee).
+    TEdit *champ_de(TGrandeur g) const;
     // The range warning of the number display.
     void avertir_plage(GroupePlage groupe, const QString &legende,
                        const std::vector<TGrandeur> &champs) override;
 
+    // ---- shown values (Unit2_point.cpp) ----
     // Shows v in the field: prepared for display, then its display text.
     void afficher(TEdit *champ, const Extended &v);
 
@@ -360,6 +374,9 @@ private:
     void brancher_positions();
     void cliquer_position(int image);
     std::array<TImage *, 91> images_engrenage_{};
+    // T was typed in CT after the resultant's norm was last written: the
+    // spur then takes T from CT, not from the norm.
+    bool T_tapee_apres_norme_ = false;
     void changer_echelle(bool longueurs, bool diviser);
 
     QString lettre_pointr_quittee; // pointr as it was last left or prepared

@@ -6,14 +6,14 @@
 #include "Unit2.h"
 #include "Unit2_croquis.h"
 #include "Unit2_dessin.h"
-#include "Unit2_outils.h"
 
 #include "plateforme/arrondi.h"
+#include "plateforme/champs.h"
 #include "study/affichage.h"
 
 #include <cmath>
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 

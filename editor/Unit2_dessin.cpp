@@ -2,30 +2,11 @@
 
 #include "Unit2.h"
 
-#include "plateforme/arrondi.h"
+#include "plateforme/remplissage.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
-
-struct Couleurs {
-    TColor remplissage, bordure;
-};
-
-const Couleurs couleurs_zone[22] = {
-    {clNavy, clNavy},   // unused index 0
-    {clNavy, clNavy},     {0xDBDFDC, clSilver}, {clTeal, clTeal},     {clGreen, clGreen},
-    {clPurple, clPurple}, {clOlive, clOlive},   {clGreen, clGreen},   {clGreen, clBlack},
-    {clBlue, clBlue},     {clLime, clLime},     {clAqua, clAqua},     {clRed, clRed},
-    {clFuchsia, clFuchsia}, {clYellow, clYellow}, {clWhite, clWhite}, {0xAFD1B9, clNavy},
-    {0xE1E1E1, clNavy},   {0xF9A771, clNavy},   {0x80FFFF, clNavy},   {0xD1D1D1, clNavy},
-    {0xDCFEFE, clNavy},
-};
-
-const TColor bordures[16] = {
-    clNavy, clNavy, clSilver, clTeal, clGreen, clPurple, clOlive, clGreen,
-    clBlack, clBlue, clLime, clAqua, clRed, clFuchsia, clYellow, clWhite,
-};
 
 void plume_noire(TCanevas &c)
 {
@@ -38,12 +19,7 @@ void plume_noire(TCanevas &c)
 void remplir_zone_saisie(TCanevas &c, int x, int y, int remplissage, int bordure,
                          const QRect &cadre)
 {
-    if (remplissage >= 1 && remplissage <= 21)
-        c.Brush.Color = couleurs_zone[remplissage].remplissage;
-    c.Brush.Style = bsSolid;
-    const TColor b = (bordure >= 1 && bordure <= 15) ? bordures[bordure] : clNavy;
-    c.FloodFill(x, y, b, fsBorder, cadre);
-    c.Brush.Color = clBtnHighlight;
+    remplir_zone_indexee(c, x, y, remplissage, bordure, cadre);
 }
 
 void cercle_saisie(TCanevas &c, int x, int y, int r)
@@ -53,23 +29,7 @@ void cercle_saisie(TCanevas &c, int x, int y, int r)
 
 void arc_ellipse_saisie(TCanevas &c, int x, int y, int a, int b, int rx, int ry)
 {
-    int x3, y3, x4, y4;
-    if (a == 0 && b == 90) {
-        x3 = x + rx; y3 = y; x4 = x - 1; y4 = y - ry;
-    } else if (a == 90 && b == 180) {
-        x3 = x; y3 = y - ry - 1; x4 = x - rx - 1; y4 = y + 1;
-    } else if (a == 180 && b == 270) {
-        x3 = x - rx - 1; y3 = y; x4 = x + 1; y4 = y + ry;
-    } else if (a == 270 && b == 0) {
-        x3 = x; y3 = y + ry - 1; x4 = x + rx; y4 = y - 1;
-    } else {
-        const long double pi = 3.14159265358979323846264338327950288L;
-        x3 = x + arrondi(rx * std::cos(a * pi / 180));
-        y3 = y - arrondi(ry * std::sin(a * pi / 180));
-        x4 = x + arrondi(rx * std::cos(b * pi / 180));
-        y4 = y - arrondi(ry * std::sin(b * pi / 180));
-    }
-    c.Arc(x - rx, y - ry, x + rx + 1, y + ry + 1, x3, y3, x4, y4);
+    arc_ellipse_canevas(c, x, y, a, b, rx, ry);
 }
 
 void fleche_noire_saisie(TCanevas &c, int x, int y, int longueur)

@@ -2,15 +2,15 @@
 // (Annuler, Esc, the title bar), its clock, hint bubble and help.
 #include "Unit2.h"
 #include "Unit2_filtres.h"
-#include "Unit2_outils.h"
 
 #include "mainwindow/Unit1.h"
+#include "plateforme/champs.h"
 
 #include <QCloseEvent>
 #include <QDate>
 #include <QTime>
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -203,7 +203,7 @@ void TForm2::touche_F1()
 void TForm2::avertir_plage(GroupePlage groupe, const QString &legende,
                            const std::vector<TGrandeur> &champs)
 {
-    message_boite(texte_avertissement_plage(), legende, Icone::attention);
+    dialogues::boite(texte_avertissement_plage(), legende, dialogues::TIcone::attention);
     // The focus can only move inside a window that is shown.
     if (!isVisible())
         return;

@@ -1,5 +1,6 @@
 #include "Unit2_filtres.h"
 
+#include "plateforme/controles.h"
 #include "study/codec.h"
 
 #include <algorithm>
@@ -175,6 +176,21 @@ ReponseFiltre filtrer_touche(GenreFiltre genre, int limite, const ChampFiltre &c
     return refus(champ);
 }
 
+QString collage_enregistrable(const QString &texte_colle, bool &retires)
+{
+    retires = false;
+    QString garde;
+    for (const QChar ch : texte_colle.normalized(QString::NormalizationForm_C)) {
+        // A control character still refuses the paste, as before.
+        if (ch.unicode() >= 32 && ch.unicode() != 127 && !caractere_enregistrable(ch)) {
+            retires = true;
+            continue;
+        }
+        garde.append(ch);
+    }
+    return garde;
+}
+
 bool collage_accepte(GenreFiltre genre, int limite, const ChampFiltre &champ,
                      const QString &texte_colle, QString *a_inserer)
 {
@@ -205,4 +221,27 @@ bool collage_accepte(GenreFiltre genre, int limite, const ChampFiltre &champ,
     }
     }
     return false;
+}
+
+ChampFiltre etat_filtre(const TEdit *e)
+{
+    ChampFiltre c;
+    c.texte = e->text();
+    c.curseur = e->cursorPosition();
+    if (e->hasSelectedText()) {
+        c.debut_selection = e->selectionStart();
+        c.longueur_selection = e->selectedText().size();
+    }
+    return c;
+}
+
+void appliquer_verdict(const ReponseFiltre &r, TEdit *champ, QChar &key)
+{
+    if (!r.acceptee) {
+        key = QChar();
+        return;
+    }
+    if (r.vider_avant)
+        champ->setText(QString());
+    key = r.caractere;
 }

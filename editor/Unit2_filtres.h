@@ -1,8 +1,9 @@
 // Key filters of the entry fields: what a typed character does to a field,
 // judged on the text as it would be after the key (at the caret, over the
 // selection), so that no key and no paste can make a malformed number. The
-// windows apply the verdict: they empty the field, insert the character, move
-// the focus and show the messages. The main window's point fields use them too.
+// two routines at the end read an edit field and apply a verdict to it; the
+// windows move the focus and show the messages. The main window's point fields,
+// the picker's and the gear panel's use them too.
 #pragma once
 
 #include <QChar>
@@ -48,9 +49,22 @@ ReponseFiltre filtrer_touche(GenreFiltre genre, int limite, const ChampFiltre &c
 bool collage_accepte(GenreFiltre genre, int limite, const ChampFiltre &champ,
                      const QString &texte_colle, QString *a_inserer = nullptr);
 
+// A pasted text for a name or a comment: composed as typing composes it,
+// without the printable characters a study file cannot store, which typing
+// would have refused one by one; `retires` tells whether any was left out.
+QString collage_enregistrable(const QString &texte_colle, bool &retires);
+
 // A number as typing leaves it: "-", "5", "-0,", "12,5"; not ",5", "3-5", "00".
 bool nombre_bien_forme(const QString &texte, bool signe);
 
 // x, y and z name the axes.
 bool lettre_est_reservee(QChar c);
 bool est_lettre(QChar c); // A..Z, a..z only
+
+class TEdit;
+
+// An edit field as the filter sees it: its text, caret and selection.
+ChampFiltre etat_filtre(const TEdit *e);
+// A key's verdict applied to its field: refused, the key is dropped; taken,
+// the field is emptied first when the verdict says so.
+void appliquer_verdict(const ReponseFiltre &r, TEdit *champ, QChar &key);

@@ -6,7 +6,10 @@
 #include "Unit2_filtres.h"
 #include "Unit2_outils.h"
 
+#include "plateforme/champs.h"
+
 using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -76,8 +79,8 @@ void TForm2::pointrKeyPress(QChar &key)
     if (r.lettre_reservee) {
         key = QChar();
         etiquettes_point_generique();
-        message_boite(QStringLiteral("Lettre réservée !"), QStringLiteral(" Entrer une autre lettre "),
-                      Icone::information);
+        dialogues::boite(QStringLiteral("Lettre réservée !"), QStringLiteral(" Entrer une autre lettre "),
+                         dialogues::TIcone::information);
         return;
     }
     if (!r.acceptee) {

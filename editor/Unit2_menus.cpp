@@ -3,16 +3,16 @@
 // first finishes the entry of the focused field, so that what is shown again
 // is what the user typed.
 #include "Unit2.h"
-#include "Unit2_outils.h"
 
 #include "mainwindow/Unit1.h"
+#include "plateforme/champs.h"
 #include "study/affichage.h"
 #include "study/fichiers.h"
 #include "study/unites.h"
 
 #include <cmath>
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 

@@ -3,7 +3,6 @@
 // leaves a field, the empty components named as unknowns (LA at point A). Its
 // norm and angles mark the entry on every change, the program's own included.
 #include "Unit2.h"
-#include "Unit2_outils.h"
 
 #include "study/conversions.h"
 

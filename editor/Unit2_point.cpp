@@ -2,12 +2,12 @@
 // or distance and angles, each form completed from the other); the editor adds
 // the origin's letter noted when z is left.
 #include "Unit2.h"
-#include "Unit2_outils.h"
 
+#include "plateforme/champs.h"
 #include "statics/outils.h"
 #include "study/conversions.h"
 
-using namespace outils_saisie;
+using namespace champs;
 
 void TForm2::calculer_OM_angles_point() { ::calculer_OM_angles_point(); }
 void TForm2::calculer_teta_point() { ::calculer_teta_point(); }

@@ -2,7 +2,6 @@
 // angles, each form completed from the other as the user leaves a field; the
 // empty components named as unknowns (XA at point A).
 #include "Unit2.h"
-#include "Unit2_outils.h"
 
 #include "study/conversions.h"
 
@@ -42,7 +41,12 @@ void TForm2::brancher_resultante()
 void TForm2::RXTChange() { resultante_->composante_change(0); }
 void TForm2::RYTChange() { resultante_->composante_change(1); }
 void TForm2::RztChange() { resultante_->composante_change(2); }
-void TForm2::OMRTChange() { resultante_->norme_angle_change(OMRT); }
+void TForm2::OMRTChange()
+{
+    // A norm written after T was typed is the newer of the two (the spur).
+    T_tapee_apres_norme_ = false;
+    resultante_->norme_angle_change(OMRT);
+}
 void TForm2::tetaRtChange() { resultante_->norme_angle_change(tetaRt); }
 void TForm2::phiRtChange() { resultante_->norme_angle_change(phiRt); }
 void TForm2::RXTExit() { resultante_->composante_exit(0); }

@@ -2,11 +2,12 @@
 // filter; Enter moves to the next field, Esc goes to the window.
 #include "Unit2.h"
 #include "Unit2_filtres.h"
-#include "Unit2_outils.h"
 
 #include "mainwindow/Unit1.h"
+#include "plateforme/champs.h"
+#include "plateforme/messages.h"
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -81,7 +82,7 @@ void TForm2::nombreKeyPress(TEdit *champ, QChar &key)
     const ReponseFiltre r = filtrer_touche(
         d->signe ? GenreFiltre::nombre_signe : GenreFiltre::nombre_non_signe, d->limite, etat, key);
     if (r.trop_long && (key != touche_echap || isVisible()))
-        message_simple(QStringLiteral("Pas plus de %1 chiffres").arg(d->limite));
+        dialogues::message(QStringLiteral("Pas plus de %1 chiffres").arg(d->limite));
     appliquer_verdict(r, champ, key);
 }
 
@@ -102,8 +103,8 @@ void TForm2::localisationKeyPress(QChar &key)
     }
     if (r.lettre_reservee) {
         key = QChar();
-        message_boite(QStringLiteral("Lettres réservées : x y et z !"),
-                      QStringLiteral(" Entrer une autre lettre "), Icone::attention);
+        dialogues::boite(QStringLiteral("Lettres réservées : x y et z !"),
+                         QStringLiteral(" Entrer une autre lettre "), dialogues::TIcone::attention);
         return;
     }
     if (!r.acceptee) {
@@ -132,15 +133,14 @@ void touche_texte(TForm2 *f, TEdit *champ, int limite, QWidget *suivant, QChar &
     if (r.trop_long) {
         key = QChar();
         if (f->isVisible())
-            message_boite(QStringLiteral("Pas plus de %1 caractères !").arg(limite),
-                          QStringLiteral(" Limiter votre texte "), Icone::information);
+            messages::texte_limite(limite);
         return;
     }
     if (r.non_enregistrable) {
         // The study file would keep "?" in its place.
         key = QChar();
         if (f->isVisible())
-            caractere_non_enregistrable();
+            messages::caractere_non_enregistrable();
         return;
     }
     if (champ == f->commentaire && r.acceptee && tx(champ).size() > 30

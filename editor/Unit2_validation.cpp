@@ -4,12 +4,13 @@
 // as a new action or over the one being modified; " &Supprimer l'action "
 // removes the action and closes the gap in the study tables.
 #include "Unit2.h"
-#include "Unit2_outils.h"
 
 #include "mainwindow/Unit1.h"
+#include "plateforme/champs.h"
+#include "plateforme/messages.h"
 #include "study/fichiers.h"
 
-using namespace outils_saisie;
+using namespace champs;
 
 void TForm2::brancher_action()
 {
@@ -79,10 +80,17 @@ bool memes_coordonnees(const TForm2 *f, int k)
     return t[grx] == tx(f->Xpt) && t[gry] == tx(f->Ypt) && t[grz] == tx(f->Zpt);
 }
 
+void norme_non_retenue(const QString &norme)
+{
+    dialogues::boite(norme + QStringLiteral(" ne détermine pas ses composantes inconnues : elle n'est "
+                                            "pas enregistrée"),
+                     QStringLiteral(" Norme non retenue "), dialogues::TIcone::information);
+}
+
 void coordonnees_deja_prises()
 {
-    message_boite(QStringLiteral("Vous avez déja utilisé ces coordonnées pour un autre point !"),
-                  QStringLiteral(" Point de réduction à modifier "), Icone::information);
+    dialogues::boite(QStringLiteral("Vous avez déja utilisé ces coordonnées pour un autre point !"),
+                     QStringLiteral(" Point de réduction à modifier "), dialogues::TIcone::information);
 }
 
 } // namespace
@@ -130,6 +138,12 @@ void TForm2::BitBtn1Click()
     // solver sums them); a norm or angle not given is stored as 0 too.
     resultante_->nommer_vides();
     moment_->nommer_vides();
+    // A norm that fixes none of its vector's unknowns is not stored: the
+    // student is told, rather than finding it replaced after a resolution.
+    if (resultante_->retirer_norme_inutile())
+        norme_non_retenue(QStringLiteral("La norme de la résultante"));
+    if (moment_->retirer_norme_inutile())
+        norme_non_retenue(QStringLiteral("La norme du moment"));
     resultante_->zero_non_donnes();
     moment_->zero_non_donnes();
 
@@ -144,15 +158,15 @@ void TForm2::BitBtn1Click()
                 coordonnees_prises = true;
         }
         if (autres_coordonnees)
-            point_deja_utilise();
+            messages::point_deja_utilise();
         if (coordonnees_prises)
             coordonnees_deja_prises();
         if (autres_coordonnees || coordonnees_prises)
             return;
         if (!ajouter_action(champs_editeur(this))) {
-            message_boite(QStringLiteral("Utiliser l'option \" Regrouper \" pour en réduire le "
-                                         "nombre si vous souhaitez continuer"),
-                          QStringLiteral("Pas plus de 10 actions !"), Icone::information);
+            dialogues::boite(QStringLiteral("Utiliser l'option \" Regrouper \" pour en réduire le "
+                                            "nombre si vous souhaitez continuer"),
+                             QStringLiteral("Pas plus de 10 actions !"), dialogues::TIcone::information);
             return;
         }
     } else {
@@ -166,9 +180,9 @@ void TForm2::BitBtn1Click()
             }
         propager_coordonnees_point();
         if (!remplacer_action(champs_editeur(this))) {
-            message_boite(QStringLiteral("L'action modifiée n'est plus dans l'étude : rien n'est "
-                                         "enregistré"),
-                          QStringLiteral(" Valeurs à modifier "), Icone::information);
+            dialogues::boite(QStringLiteral("L'action modifiée n'est plus dans l'étude : rien n'est "
+                                            "enregistré"),
+                             QStringLiteral(" Valeurs à modifier "), dialogues::TIcone::information);
             return;
         }
     }

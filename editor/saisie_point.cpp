@@ -2,12 +2,15 @@
 
 #include "Unit2_outils.h"
 
+#include "plateforme/champs.h"
 #include "study/affichage.h"
+#include "study/angles.h"
 #include "study/conversions.h"
 
 #include <cmath>
 
 using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -142,7 +145,7 @@ void SaisiePoint::z_exit()
 
 void SaisiePoint::incompatible(TEdit *champ)
 {
-    message_simple(texte_incompatible);
+    dialogues::message(texte_incompatible);
     ecrire(champ, QString());
     f_->focaliser(c_.panneau);
     f_->focaliser(champ);
@@ -150,7 +153,7 @@ void SaisiePoint::incompatible(TEdit *champ)
 
 void SaisiePoint::y_par_OM_phi()
 {
-    saisie_y = saisie_OM * std::cos(en_radians_saisie(saisie_phi));
+    saisie_y = saisie_OM * std::cos(radians(saisie_phi));
     coordonnee_y_calculee = true;
     afficher_champ(c_.y, saisie_y);
 }
@@ -309,37 +312,33 @@ void SaisiePoint::phi_exit()
 
 // ---- completions from one coordinate and one angle ----
 
-void SaisiePoint::calculer_x()
+// teta and one coordinate given: the other from tan teta (x = z tan teta,
+// z = x / tan teta). On an axis the coordinate across it is 0 instead: z when
+// teta is 90 or 270, x when it is 0 or 180.
+void SaisiePoint::calculer_par_teta(bool vers_x)
 {
-    if (saisie_teta == 90 || saisie_teta == 270) {
-        saisie_z = 0;
-        afficher_champ(c_.z, saisie_z);
+    const bool z_nul = saisie_teta == 90 || saisie_teta == 270;
+    const bool x_nul = saisie_teta == 0 || saisie_teta == 180;
+    Extended &cible = vers_x ? saisie_x : saisie_z;
+    Extended &source = vers_x ? saisie_z : saisie_x;
+    TEdit *champ_cible = vers_x ? c_.x : c_.z;
+    TEdit *champ_source = vers_x ? c_.z : c_.x;
+    if (vers_x ? z_nul : x_nul) {
+        source = 0;
+        afficher_champ(champ_source, source);
     } else {
-        saisie_x = saisie_z * std::tan(en_radians_saisie(saisie_teta));
-        afficher_champ(c_.x, saisie_x);
+        cible = vers_x ? saisie_z * std::tan(radians(saisie_teta)) : saisie_x / std::tan(radians(saisie_teta));
+        afficher_champ(champ_cible, cible);
     }
-    if (saisie_teta == 0 || saisie_teta == 180) {
-        saisie_x = 0;
-        afficher_champ(c_.x, saisie_x);
+    if (vers_x ? x_nul : z_nul) {
+        cible = 0;
+        afficher_champ(champ_cible, cible);
     }
     afficher_champ(c_.teta, saisie_teta);
 }
 
-void SaisiePoint::calculer_z()
-{
-    if (saisie_teta == 0 || saisie_teta == 180) {
-        saisie_x = 0;
-        afficher_champ(c_.x, saisie_x);
-    } else {
-        saisie_z = saisie_x / std::tan(en_radians_saisie(saisie_teta));
-        afficher_champ(c_.z, saisie_z);
-    }
-    if (saisie_teta == 90 || saisie_teta == 270) {
-        saisie_z = 0;
-        afficher_champ(c_.z, saisie_z);
-    }
-    afficher_champ(c_.teta, saisie_teta);
-}
+void SaisiePoint::calculer_x() { calculer_par_teta(true); }
+void SaisiePoint::calculer_z() { calculer_par_teta(false); }
 
 void SaisiePoint::calculer_OM()
 {
@@ -347,7 +346,7 @@ void SaisiePoint::calculer_OM()
         saisie_y = 0;
         afficher_champ(c_.y, saisie_y);
     } else {
-        const Extended om = saisie_y / std::cos(en_radians_saisie(saisie_phi));
+        const Extended om = saisie_y / std::cos(radians(saisie_phi));
         // A distance is never negative: y and phi disagree.
         if (om < 0) {
             incompatible(c_.phi);
@@ -381,8 +380,8 @@ bool verifier_convention_angles(TFenetre *f, TEdit *teta, TEdit *phi, Extended &
         texte = QStringLiteral("téta supérieur à 180° ----> phi supérieur à 180°");
     if (texte.isEmpty())
         return false;
-    message_boite(texte, QStringLiteral("Convention utilisée pour les angles téta et phi !"),
-                  Icone::information);
+    dialogues::boite(texte, QStringLiteral("Convention utilisée pour les angles téta et phi !"),
+                     dialogues::TIcone::information);
     if (angle == QLatin1String("teta")) {
         ecrire(phi, QString());
         vphi = 0;

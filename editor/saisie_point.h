@@ -67,6 +67,7 @@ private:
     bool angle_refuse(TEdit *champ);
     bool completer_par_x();
     bool completer_par_z();
+    void calculer_par_teta(bool vers_x);
     void y_par_OM_phi();
     void incompatible(TEdit *champ);
     void relire(TEdit *champ, Extended &v);

@@ -3,12 +3,15 @@
 #include "Unit2_outils.h"
 #include "saisie_point.h"
 
+#include "plateforme/champs.h"
 #include "study/affichage.h"
+#include "study/angles.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -96,14 +99,14 @@ bool SaisieVecteur::norme_trop_petite() const
         return false;
     for (int i = 0; i < 3; ++i)
         if (connue(i) && rempli(composante(i))
-            && std::fabs(valeur(i)) > std::fabs(v_.n) * (1 + 1e-12L))
+            && std::fabs(valeur(i)) > std::fabs(v_.n) * (1 + marge_arrondi))
             return true;
     return false;
 }
 
 void SaisieVecteur::incompatible(TEdit *champ)
 {
-    message_simple(texte_incompatible);
+    dialogues::message(texte_incompatible);
     ecrire(champ, QString());
     f_->focaliser(c_.panneau);
     f_->focaliser(champ);
@@ -202,7 +205,7 @@ void SaisieVecteur::composante_exit(int i)
 
 void SaisieVecteur::b_par_norme_phi()
 {
-    v_.b = v_.n * std::cos(en_radians_saisie(v_.phi));
+    v_.b = v_.n * std::cos(radians(v_.phi));
     g_.b_calculee = true;
     afficher_champ(c_.b, v_.b);
 }
@@ -268,6 +271,10 @@ void SaisieVecteur::norme_sortie_modifiee()
             rempli(c_.teta) ? v_.teta > 180 : (phi_donne && phi_avant > 180);
         v_.phi = au_dela && p != 0 ? 360 - p : p;
         afficher_champ(c_.phi, v_.phi);
+    }
+    if (!completer_b_par_norme()) {
+        incompatible(c_.n);
+        return;
     }
     if (!completer_par(true) || !completer_par(false)) {
         // The b computed from the refused norm goes with it.
@@ -419,58 +426,45 @@ void SaisieVecteur::rappeler_angle(TEdit *champ, const Extended &v)
     ecrire(champ, texte_affichage(v));
 }
 
-void SaisieVecteur::calculer_a_par_teta()
+// teta and one transverse component given: the other from tan teta
+// (a = c tan teta, c = a / tan teta). On an axis the component across it is 0
+// instead: c when teta is 90 or 270, a when it is 0 or 180. A given component
+// whose sign teta contradicts refuses teta: no other component fits it.
+void SaisieVecteur::calculer_par_teta(bool vers_a)
 {
-    const bool cos_nul = v_.teta == 90 || v_.teta == 270;
-    const bool sin_nul = v_.teta == 0 || v_.teta == 180;
-    // No a fits a c whose sign teta contradicts.
-    if (!commence_par_lettre(2) && !cos_nul && c_contredit_teta(v_.c, v_.teta)) {
+    const bool c_nul = v_.teta == 90 || v_.teta == 270;
+    const bool a_nul = v_.teta == 0 || v_.teta == 180;
+    const int i_cible = vers_a ? 0 : 2, i_source = vers_a ? 2 : 0;
+    const bool source_nulle = vers_a ? c_nul : a_nul;
+    const bool source_donnee = !commence_par_lettre(i_source);
+    if (source_donnee && !source_nulle
+        && (vers_a ? c_contredit_teta(v_.c, v_.teta) : a_contredit_teta(v_.a, v_.teta))) {
         incompatible(c_.teta);
         return;
     }
-    if (!commence_par_lettre(2) && !cos_nul) {
-        v_.a = v_.c * std::tan(en_radians_saisie(v_.teta));
-        afficher_champ(c_.a, v_.a);
+    Extended &cible = valeur(i_cible), &source = valeur(i_source);
+    if (source_nulle) {
+        source = 0;
+        afficher_champ(composante(i_source), source);
+    } else if (source_donnee) {
+        cible = vers_a ? v_.c * std::tan(radians(v_.teta)) : v_.a / std::tan(radians(v_.teta));
+        afficher_champ(composante(i_cible), cible);
     }
-    if (cos_nul) {
-        v_.c = 0;
-        afficher_champ(c_.c, v_.c);
-    }
-    if (sin_nul) {
-        v_.a = 0;
-        afficher_champ(c_.a, v_.a);
+    if (vers_a ? a_nul : c_nul) {
+        cible = 0;
+        afficher_champ(composante(i_cible), cible);
     }
     rappeler_angle(c_.teta, v_.teta);
 }
 
-void SaisieVecteur::calculer_c_par_teta()
-{
-    const bool cos_nul = v_.teta == 90 || v_.teta == 270;
-    const bool sin_nul = v_.teta == 0 || v_.teta == 180;
-    if (!commence_par_lettre(0) && !sin_nul && a_contredit_teta(v_.a, v_.teta)) {
-        incompatible(c_.teta);
-        return;
-    }
-    if (!commence_par_lettre(0) && !sin_nul) {
-        v_.c = v_.a / std::tan(en_radians_saisie(v_.teta));
-        afficher_champ(c_.c, v_.c);
-    }
-    if (sin_nul) {
-        v_.a = 0;
-        afficher_champ(c_.a, v_.a);
-    }
-    if (cos_nul) {
-        v_.c = 0;
-        afficher_champ(c_.c, v_.c);
-    }
-    rappeler_angle(c_.teta, v_.teta);
-}
+void SaisieVecteur::calculer_a_par_teta() { calculer_par_teta(true); }
+void SaisieVecteur::calculer_c_par_teta() { calculer_par_teta(false); }
 
 bool SaisieVecteur::calculer_norme_par_b()
 {
     const bool cos_nul = v_.phi == 90 || v_.phi == 270;
     if (!commence_par_lettre(1) && !cos_nul) {
-        const Extended n = v_.b / std::cos(en_radians_saisie(v_.phi));
+        const Extended n = v_.b / std::cos(radians(v_.phi));
         // A norm is never negative: b and phi disagree.
         if (n < 0) {
             incompatible(c_.phi);
@@ -484,6 +478,28 @@ bool SaisieVecteur::calculer_norme_par_b()
         afficher_champ(c_.b, v_.b);
     }
     rappeler_angle(c_.phi, v_.phi);
+    return true;
+}
+
+// The direction across y is known from a and c, the norm gives |b|: b takes
+// the positive root, as a or c does when completed from the norm and phi.
+bool SaisieVecteur::completer_b_par_norme()
+{
+    if (!(rempli(c_.n) && v_.n > 0 && !rempli(c_.phi) && inconnue(1) && connue(0) && connue(2)))
+        return true;
+    const Extended transverse = std::hypot(v_.a, v_.c);
+    if (!std::isfinite(transverse) || transverse > v_.n * (1 + 1e-12L))
+        return false;
+    if (!rempli(c_.teta)) {
+        conv_.teta();
+        afficher_champ(c_.teta, v_.teta);
+    }
+    const Extended b = std::sqrt(std::max(Extended(0), v_.n * v_.n - transverse * transverse));
+    const Extended p = degres(std::atan2(transverse, b));
+    // phi on teta's side of 180.
+    v_.phi = v_.teta > 180 && p != 0 ? 360 - p : p;
+    afficher_champ(c_.phi, v_.phi);
+    b_par_norme_phi();
     return true;
 }
 
@@ -614,6 +630,10 @@ bool SaisieVecteur::completer()
         conv_.teta();
         afficher_champ(c_.teta, v_.teta);
     }
+    if (!completer_b_par_norme()) {
+        incompatible(c_.n);
+        return false;
+    }
     if (rempli(c_.n) && rempli(c_.teta) && rempli(c_.phi)) {
         conv_.composantes();
         afficher_composantes({0, 1, 2});
@@ -632,6 +652,15 @@ void SaisieVecteur::nommer_vides()
     for (int i = 0; i < 3; ++i)
         if (!rempli(composante(i)))
             nommer(i);
+}
+
+bool SaisieVecteur::retirer_norme_inutile()
+{
+    if (!rempli(c_.n) || (connue(0) && connue(1) && connue(2)))
+        return false;
+    ecrire(c_.n, QString());
+    v_.n = 0;
+    return true;
 }
 
 void SaisieVecteur::zero_non_donnes()

@@ -58,6 +58,9 @@ public:
     void calculer_c_par_teta();
     // False when the norm would come out negative (refused, phi emptied).
     bool calculer_norme_par_b();
+    // b unknown beside a and c given, the norm given without phi: b and phi
+    // from the norm. False when the norm is below the length of (a, c).
+    bool completer_b_par_norme();
     // The axis rules, after teta or phi was entered.
     void regle_axes_teta();
     void regle_axes_phi();
@@ -77,6 +80,10 @@ public:
     // The buffer value of every unknown component, and of every norm or angle
     // that is not given, becomes 0.
     void zero_non_donnes();
+    // A norm given beside a component still unknown fixes nothing (nothing
+    // reads it, and the resolution would write another): it is emptied.
+    // True when it was.
+    bool retirer_norme_inutile();
 
     TEdit *composante(int i) const;
     QChar lettre(int i) const { return lettres_[i]; }
@@ -93,6 +100,7 @@ private:
     void afficher_composantes(std::initializer_list<int> ordre);
     void b_par_norme_phi();
     bool completer_par(bool par_a);
+    void calculer_par_teta(bool vers_a);
     // What leaving the norm or phi does when the entry changed; a refusal
     // ends it early.
     void norme_sortie_modifiee();

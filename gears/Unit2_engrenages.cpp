@@ -4,13 +4,13 @@
 // it. A kind picture sets the panel up; hovering a marker shows its pair of
 // position pictures, and a click on one fills the resultant (positions.cpp).
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
+#include "plateforme/champs.h"
 
 #include "gears/dessin_engrenages.h"
 #include "gears/engrenages.h"
-#include "mainwindow/construction.h"
+#include "plateforme/construction.h"
 
-using namespace outils_saisie;
+using namespace champs;
 using namespace engrenages;
 using construction::creer;
 
@@ -181,6 +181,10 @@ void TForm2::brancher_engrenages()
     Panel9->OnMouseMove = [this](Qt::KeyboardModifiers, int, int) { Panel9MouseMove(); };
     Panel10->OnMouseMove = [this](Qt::KeyboardModifiers, int, int) { Panel10MouseMove(); };
     CT->OnKeyPress = [this](QChar &k) { CTKeyPress(k); };
+    CT->OnChange = [this] {
+        if (CT->modifie())
+            T_tapee_apres_norme_ = true;
+    };
     CT->OnExit = [this] { CTExit(); };
     beta->OnKeyPress = [this](QChar &k) { betaKeyPress(k); };
     beta->OnExit = [this] { betaExit(); };

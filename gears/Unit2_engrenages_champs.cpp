@@ -4,13 +4,15 @@
 // it is typed and refused at once beyond its bound; leaving a field stores its
 // value again from its text, so that the value always follows what it shows.
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
+#include "editor/Unit2_filtres.h"
+#include "plateforme/champs.h"
+#include "study/angles.h"
 
 #include "gears/engrenages.h"
 
 #include <cmath>
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -29,7 +31,7 @@ ReponseFiltre touche_engrenage(TForm2 *f, TEdit *champ, int limite, bool signe, 
     const ReponseFiltre r = filtrer_touche(
         signe ? GenreFiltre::nombre_signe : GenreFiltre::nombre_non_signe, limite, etat, key);
     if (r.trop_long && (key != touche_echap || f->isVisible()))
-        message_simple(QStringLiteral("Pas plus de %1 chiffres").arg(limite));
+        dialogues::message(QStringLiteral("Pas plus de %1 chiffres").arg(limite));
     return r;
 }
 
@@ -37,7 +39,7 @@ ReponseFiltre touche_engrenage(TForm2 *f, TEdit *champ, int limite, bool signe, 
 // focus again.
 void reprendre(TForm2 *f, TEdit *champ, const char *texte)
 {
-    message_simple(QString::fromUtf8(texte));
+    dialogues::message(QString::fromUtf8(texte));
     ecrire(champ, QString());
     f->focaliser(champ);
 }
@@ -141,7 +143,7 @@ void TForm2::CTExit()
     if (!grandeur_du_champ(CT, composante_T))
         return;
     if (type_engrenage == engDroit)
-        composante_radiale = composante_T * std::tan(engrenages::en_radians(engrenages::angle_pression));
+        composante_radiale = composante_T * std::tan(radians(engrenages::angle_pression));
 }
 
 void TForm2::betaKeyPress(QChar &key)

@@ -8,15 +8,17 @@
 //   D  nothing: three unknowns.
 // The helical bevels need δ besides β for cases A and C: with β alone no case
 // applies. The spur gear, with no angle to give, always writes its direction
-// and takes T from the norm when the norm is given.
+// and takes T from the norm when the norm is given, unless T was typed after
+// the norm was written.
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
+#include "plateforme/champs.h"
+#include "study/angles.h"
 
 #include "gears/engrenages.h"
 
 #include <cmath>
 
-using namespace outils_saisie;
+using namespace champs;
 using namespace engrenages;
 
 namespace {
@@ -160,15 +162,17 @@ void TForm2::cliquer_position(int image)
             ecrire(e, QString());
     };
 
-    const Extended t20 = std::tan(en_radians(angle_pression));
+    const Extended t20 = std::tan(radians(angle_pression));
     const Terme termes[3] = {p->X, p->Y, p->Z};
     if (p->genre == engDroit) {
         saisie_tetaR = p->teta.base;
         afficher(tetaRt, saisie_tetaR);
         saisie_phiR = p->phi.base;
         afficher(phiRt, saisie_phiR);
-        if (rempli(OMRT)) {
-            composante_T = saisie_normeR * std::cos(en_radians(angle_pression));
+        // T comes from the norm, unless the student typed T after the norm
+        // was written: the force follows what the fields show last.
+        if (rempli(OMRT) && !(rempli(CT) && T_tapee_apres_norme_)) {
+            composante_T = saisie_normeR * std::cos(radians(angle_pression));
             composante_radiale = composante_T * t20;
             // At the length noted when phi was shown.
             ecrire(CT, format_general(composante_T, longueur_entiere + precision_affichage));

@@ -6,6 +6,7 @@
 #include "dessin_engrenages.h"
 
 #include "plateforme/arrondi.h"
+#include "study/angles.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -144,7 +145,7 @@ void cercle3(TCanevas &c, const Vue &v, V3 centre, V3 u, V3 w, double r, double 
 {
     const int n = std::max(8, int(std::abs(a - de) / 5));
     for (int i = 0; i <= n; ++i) {
-        const double t = (de + (a - de) * i / n) * M_PI / 180;
+        const double t = (de + (a - de) * i / n) * pi_dessin / 180;
         const QPoint p = v.pixel(centre + (r * std::cos(t)) * u + (r * std::sin(t)) * w);
         if (i == 0)
             c.MoveTo(p.x(), p.y());
@@ -168,7 +169,7 @@ struct Sens {
     }
     V3 point(double t) const
     {
-        const double rad = t * M_PI / 180;
+        const double rad = t * pi_dessin / 180;
         return o + (r * std::cos(rad)) * ez + (r * std::sin(rad)) * ey;
     }
     // Where its label may stand, the first choice beside the tail of the arc,
@@ -258,7 +259,7 @@ V3 direction_dents(TTypeEngrenage g, const Corps &k, V3 p, V3 d)
     if (conique_helicoidal(g) || g == engConique)
         long_axe = unitaire(p - k.sommet);
     const double b = (g == engVisDroite || g == engVisGauche ? 90 - filet_dessin : beta_dessin)
-                     * M_PI / 180;
+                     * pi_dessin / 180;
     if (main == 0)
         return long_axe;
     return unitaire(std::cos(b) * long_axe + (main * std::sin(b)) * tangente);
@@ -275,22 +276,6 @@ void dessiner_dents(TCanevas &c, const Vue &v, TTypeEngrenage g, const Corps &k,
         const V3 q = p + decalage * tangente;
         ligne3(c, v, q - demi_longueur * t, q + demi_longueur * t);
     }
-}
-
-QString nom_terme(const Terme &t, int paire)
-{
-    if (t.grandeur == Grandeur::nulle)
-        return QStringLiteral("0");
-    QString s = t.signe < 0 ? QStringLiteral("-") : QString();
-    switch (t.grandeur) {
-    case Grandeur::T: s += QLatin1Char('T'); break;
-    case Grandeur::A: s += QLatin1Char('A'); break;
-    case Grandeur::R: s += QLatin1Char('R'); break;
-    case Grandeur::nulle: break;
-    }
-    if (paire != 0 && t.grandeur != Grandeur::T)
-        s += QString::number(paire);
-    return s;
 }
 
 QString lettre_grandeur(Grandeur g)
@@ -356,7 +341,7 @@ Corps corps(TTypeEngrenage g, double rayon, double longueur_vis)
     Corps k{V3{0, 0, 0}, rayon, V3{0, 0, 0}, longueur_vis};
     const double demi_angle = g == engConique ? cone_dessin : delta_dessin;
     if (cone(g))
-        k.sommet = -(rayon / std::tan(demi_angle * M_PI / 180)) * ex;
+        k.sommet = -(rayon / std::tan(demi_angle * pi_dessin / 180)) * ex;
     return k;
 }
 
@@ -393,6 +378,26 @@ int signe_dessin(const Position &p, const Terme &t, const AnglesDessin &a)
                                                                                   : a.beta;
     const Extended v = valeur(t, grandeurs(p, 1, beta, a.delta));
     return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+// A component as the picture writes it under the drawing: its magnitude (A2,
+// R1...: the strip's, taken positive) with the sign of the arrow, which is
+// the sign the click writes.
+QString nom_terme(const Position &p, const Terme &t, const AnglesDessin &a)
+{
+    const int signe = signe_dessin(p, t, a);
+    if (signe == 0)
+        return QStringLiteral("0");
+    QString s = signe < 0 ? QStringLiteral("-") : QString();
+    switch (t.grandeur) {
+    case Grandeur::T: s += QLatin1Char('T'); break;
+    case Grandeur::A: s += QLatin1Char('A'); break;
+    case Grandeur::R: s += QLatin1Char('R'); break;
+    case Grandeur::nulle: break;
+    }
+    if (p.paire != 0 && t.grandeur != Grandeur::T)
+        s += QString::number(p.paire);
+    return s;
 }
 
 // ---- keeping the texts of a position picture clear ----
@@ -548,7 +553,7 @@ Disposition disposer(const Position &p, const AnglesDessin &angles)
     const int t = indice_tangentielle(p);
     const Terme termes[3] = {p.X, p.Y, p.Z};
     d.sens = vectoriel(d.s.d, termes[t].signe * axes[t]).x > 0 ? 1 : 2;
-    const double face = std::atan2(d.s.d.y, d.s.d.z) * 180 / M_PI + 180;
+    const double face = std::atan2(d.s.d.y, d.s.d.z) * 180 / pi_dessin + 180;
     if (vis(p.genre))
         d.rotation = Sens((d.sens == 1 ? -1 : 1) * (d.s.k.longueur + 10) * ex, d.s.k.rayon + 6,
                           face - 70, face + 70, d.sens);
@@ -698,10 +703,10 @@ std::array<QRect, 3> dessiner_position(TCanevas &c, const Position &p, AnglesDes
         places[i] = nom_axe(c, s.v, s.p, axes[i], QLatin1String(noms[i]), couvert);
     }
 
-    // What the click writes, as the table gives it.
+    // What the click writes, with the signs of the arrows.
     texte(c, QPointF(6, 182),
           QStringLiteral("X = %1   Y = %2   Z = %3")
-              .arg(nom_terme(p.X, p.paire), nom_terme(p.Y, p.paire), nom_terme(p.Z, p.paire)),
+              .arg(nom_terme(p, p.X, angles), nom_terme(p, p.Y, angles), nom_terme(p, p.Z, angles)),
           clBlack, 8);
     QString bas = QStringLiteral("α = 20°");
     if (g == engDroit)
@@ -883,8 +888,14 @@ const Morceau helicoidal_conique[] = {
     {140, 193, "±", 9, clBlack}, {158, 188, "tan", 9, clBlack}, {179, 188, "α", 9, clBlack},
     {160, 207, "cos", 9, clBlack}, {183, 207, "β", 9, clBlack}, {195, 193, "sin", 9, clBlack},
     {215, 193, "δ", 9, clBlack}, {227, 193, "|)", 9, clBlack},
-    {6, 232, "Les signes dépendent du sens de T", 7, titre},
-    {6, 242, "et de celui de l'hélice.", 7, titre},
+    // The pictures name the two magnitudes of each pair; two of them change
+    // sign with the angles, and the pictures write each component's sign.
+    {6, 232, "A et N en valeur absolue. Les images les", 7, titre},
+    {6, 242, "nomment A1, A2 et R1, R2 (R pour N) :", 7, titre},
+    {6, 252, "A1 et R2 : signes + + ;", 7, titre},
+    {6, 262, "A2 et R1 : signes + −, leur sens suit β et δ.", 7, titre},
+    {6, 272, "Le signe de chaque composante est celui", 7, titre},
+    {6, 282, "de son image : sens de T, hélice, β et δ.", 7, titre},
 };
 
 void poser(TCanevas &c, std::span<const Morceau> morceaux)

@@ -2,7 +2,8 @@
 // kind pictures of the editor, the centre picture of each kind, the 64
 // position pictures and the formula strips. One renderer draws every position
 // picture from its row of the tables (kind, marker, sense, the signed
-// components), so that its arrows always show the force its click writes.
+// components), so that its arrows, and the signs of the components it names
+// under them, always show the force its click writes.
 #pragma once
 
 #include "gears/engrenages.h"

@@ -8,9 +8,6 @@
 
 namespace engrenages {
 
-Extended en_radians(Extended degres) { return (degres * pi) / 180; }
-Extended en_degres(Extended radians) { return (radians * 180) / pi; }
-
 namespace {
 
 using G = Grandeur;
@@ -196,7 +193,7 @@ const Zone zones[] = {
     {coniques_h, 179, 194, 206, 219, helice},
 };
 
-Extended t20() { return std::tan(en_radians(angle_pression)); }
+Extended t20() { return std::tan(radians(angle_pression)); }
 
 } // namespace
 
@@ -222,7 +219,7 @@ Paire paire(TTypeEngrenage genre, int repere)
 Grandeurs grandeurs(const Position &p, Extended T, Extended beta, Extended delta)
 {
     const Extended t = t20();
-    const Extended b = en_radians(beta), d = en_radians(delta);
+    const Extended b = radians(beta), d = radians(delta);
     switch (p.genre) {
     case engDroit:
         return {T, 0, T * t};
@@ -277,22 +274,22 @@ struct Auxiliaires {
 Auxiliaires auxiliaires(TTypeEngrenage genre, Extended angle)
 {
     const Extended t = t20();
-    const Extended a = en_radians(angle), s = std::sin(a), c = std::cos(a);
+    const Extended a = radians(angle), s = std::sin(a), c = std::cos(a);
     Auxiliaires x;
     switch (genre) {
     case engHelicoidalDroite:
     case engHelicoidalGauche:
-        x.u = en_degres(std::atan(s / t));
-        x.v = en_degres(std::atan(c / std::sqrt(s * s + t * t)));
+        x.u = degres(std::atan(s / t));
+        x.v = degres(std::atan(c / std::sqrt(s * s + t * t)));
         break;
     case engVisDroite:
     case engVisGauche:
-        x.u = en_degres(std::atan(c / t));
-        x.v = en_degres(std::atan(s / std::sqrt(c * c + t * t)));
+        x.u = degres(std::atan(c / t));
+        x.v = degres(std::atan(s / std::sqrt(c * c + t * t)));
         break;
     case engConique:
-        x.p = en_degres(std::atan(s * t));
-        x.q = en_degres(std::atan(c * t / std::sqrt(1 + s * s * t * t)));
+        x.p = degres(std::atan(s * t));
+        x.q = degres(std::atan(c * t / std::sqrt(1 + s * s * t * t)));
         break;
     default:
         break;

@@ -14,10 +14,12 @@
 //                           R = T (t cos δ / cos β − tan β sin δ)
 //                   pair 2: A = T (tan β cos δ − t sin δ / cos β)
 //                           R = T (t cos δ / cos β + tan β sin δ)
-// The helical bevel's magnitudes keep their sign, so that a picture's arrows
-// turn with the force when an angle makes one of them change sign.
+// The helical bevel's magnitudes keep their sign, so that a picture's arrows,
+// and the signs its texts write, turn with the force when an angle makes one
+// of them change sign.
 #pragma once
 
+#include "study/angles.h"
 #include "study/variables.h"
 
 #include <QString>
@@ -25,11 +27,7 @@
 
 namespace engrenages {
 
-inline constexpr Extended pi = 3.14159265358979323846264338327950288L;
 inline constexpr Extended angle_pression = 20;   // degrees
-
-Extended en_radians(Extended degres);
-Extended en_degres(Extended radians);
 
 enum class Grandeur : std::uint8_t { nulle, T, A, R };
 

@@ -6,12 +6,13 @@
 
 #include "editor/Unit2.h"
 #include "editor/Unit2_filtres.h"
-#include "editor/Unit2_outils.h"
 #include "editor/saisie_point.h"
+#include "plateforme/champs.h"
+#include "study/angles.h"
 
 #include <cmath>
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -23,8 +24,8 @@ struct ChampFrottement {
     Extended (*vers_autre)(Extended);
 };
 
-Extended coefficient_de(Extended angle) { return std::tan(en_radians_saisie(angle)); }
-Extended angle_de(Extended coefficient) { return en_degres_saisie(std::atan(coefficient)); }
+Extended coefficient_de(Extended angle) { return std::tan(radians(angle)); }
+Extended angle_de(Extended coefficient) { return degres(std::atan(coefficient)); }
 
 ChampFrottement champ_alpha(TForm2 &f)
 {
@@ -46,7 +47,7 @@ bool prendre(const ChampFrottement &d, const QString &t)
     if (!t.isEmpty() && !lire_nombre(t, v))
         v = 0;
     if (v > d.limite) {
-        message_simple(QString::fromUtf8(d.message));
+        dialogues::message(QString::fromUtf8(d.message));
         d.valeur = d.valeur_autre = 0;
         ecrire(d.champ, QString());
         ecrire(d.autre, QString());
@@ -72,7 +73,7 @@ void touche(TForm2 &f, const ChampFrottement &d, QChar &key)
         f.focaliser(f.Panel5);
     const ReponseFiltre r = filtrer_touche(GenreFiltre::nombre_non_signe, 8, etat, key);
     if (r.trop_long)
-        message_simple(QStringLiteral("Pas plus de 8 chiffres"));
+        dialogues::message(QStringLiteral("Pas plus de 8 chiffres"));
     if (!r.acceptee) {
         key = QChar();
         return;
@@ -89,7 +90,7 @@ void brancher(TForm2 &f, const ChampFrottement &d)
         if (!e->modifie())
             return;
         // Deleting the digits before the comma would leave ",5" or ",", which
-        // no key gives and zone 1 would copy into phi: the number keeps its 0.
+        // no key gives: the number keeps its 0.
         if (tx(e).startsWith(QLatin1Char(','))) {
             const int curseur = e->cursorPosition();
             ecrire(e, QLatin1Char('0') + tx(e));

@@ -9,10 +9,10 @@
 #include "joints/primitives.h"
 
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
 #include "editor/saisie_point.h"
+#include "plateforme/champs.h"
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -96,8 +96,6 @@ void direction_frottement(TForm2 &f, const ZoneDirection &z)
         afficher_champ(f.tetaRt, saisie_tetaR);
     if (phi_fixe)
         ecrire(f.phiRt, QString::number(int(saisie_phiR)));
-    else if (z.numero == 1)
-        ecrire(f.phiRt, tx(f.alpha));
     else
         afficher_champ(f.phiRt, saisie_phiR);
 
@@ -165,12 +163,14 @@ void TForm2::Image2MouseDown(int x, int y)
 
 void TForm2::Image2MouseUp()
 {
-    if (page_modele == 3 && rempli(alpha)) {
+    // A press cut short by Esc (the picker closed already) ends silently:
+    // no message, only its frame erased.
+    if (page_modele == 3 && rempli(alpha) && Panel5->isVisible()) {
         if (choix_fait) {
             Panel5->hide();
             choix_fait = false;
         } else {
-            message_simple(QStringLiteral("Saisie incorrecte ;  reprendre"));
+            dialogues::message(QStringLiteral("Saisie incorrecte ;  reprendre"));
         }
     }
     if (page_modele < 3 && choix_fait) {
@@ -180,6 +180,8 @@ void TForm2::Image2MouseUp()
         Panel5->hide();
         choix_fait = false;
     }
+    if (!Panel5->isVisible())
+        choix_fait = false;
 }
 
 void TForm2::Button1Click()

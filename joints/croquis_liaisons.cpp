@@ -241,12 +241,14 @@ void lineaire_rectiligne(TCanevas &c, const Vue &vue)
         segment_plein(c, p[i], p[(i + 1) % 4]);
     remplir(c, vue, vue.pt(0, -12, -7), lime, bord_noir);
 
+    // Of its five faces the viewer sees one slanted side, the top and one
+    // end: yellow, aqua and light grey.
     const V3 s[6] = {vue.en(0, -17, 0),  vue.en(0, 17, 0),  vue.en(15, -17, 9),
                      vue.en(15, 17, 9),  vue.en(15, -17, -9), vue.en(15, 17, -9)};
     solide(c, vue,
            {{{s[0], s[1], s[3], s[2]}, jaune},
-            {{s[0], s[1], s[5], s[4]}, aqua},
-            {{s[2], s[3], s[5], s[4]}, gris_clair},
+            {{s[0], s[1], s[5], s[4]}, jaune},
+            {{s[2], s[3], s[5], s[4]}, aqua},
             {{s[0], s[2], s[4]}, gris_clair},
             {{s[1], s[3], s[5]}, gris_clair}},
            clNavy, bord_marine);

@@ -8,11 +8,11 @@
 #include "joints/primitives.h"
 
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
+#include "plateforme/champs.h"
 
 #include <cmath>
 
-using namespace outils_saisie;
+using namespace champs;
 
 namespace {
 
@@ -161,17 +161,20 @@ void dessiner_page_frottement(TCanevas &c, const QString &lettre)
     police_modeles(c, "MS Sans Serif", 10, clFuchsia, fsUnderline);
     c.TextOut(220, 0, QStringLiteral("Action avec frottement"));
     c.Font.Color = clBlue;
+    // The plane's name reads XAY: the point letter and the last axis follow
+    // the text before them at its measured width, the stale pair written over
+    // first.
     const struct {
-        int x, y, x_lettre, x_fin;
+        int x, y;
         const char *debut, *fin;
-    } plans[] = {{10, 10, 189, 201, "Votre action est dans le plan X", "Y"},
-                 {360, 10, 541, 551, "Votre action est dans le plan Y", "Z"},
-                 {10, 195, 189, 201, "Votre action est dans le plan Z", "X"}};
+    } plans[] = {{10, 10, "Votre action est dans le plan X", "Y"},
+                 {360, 10, "Votre action est dans le plan Y", "Z"},
+                 {10, 195, "Votre action est dans le plan Z", "X"}};
     for (const auto &p : plans) {
-        c.TextOut(p.x, p.y, QString::fromLatin1(p.debut));
-        texte_lettre(c, p.x_lettre, p.y, lettre_affichee(lettre_dessinee),
-                     lettre_affichee(lettre), clBlue);
-        c.TextOut(p.x_fin, p.y, QString::fromLatin1(p.fin));
+        const QString debut = QString::fromLatin1(p.debut), fin = QString::fromLatin1(p.fin);
+        c.TextOut(p.x, p.y, debut);
+        texte_lettre(c, p.x + c.TextWidth(debut), p.y, lettre_affichee(lettre_dessinee) + fin,
+                     lettre_affichee(lettre) + fin, clBlue);
     }
     for (const FigureFrottement &f : figures_frottement())
         figure(c, f, lettre);

@@ -7,9 +7,9 @@
 #include "joints/primitives.h"
 
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
+#include "plateforme/champs.h"
 
-using namespace outils_saisie;
+using namespace champs;
 
 QString lettre_point_modeles(const TForm2 &f) { return tx(f.localisation).left(1); }
 

@@ -2,6 +2,8 @@
 
 #include "editor/Unit2_dessin.h"
 #include "plateforme/arrondi.h"
+#include "plateforme/remplissage.h"
+#include "study/angles.h"
 #include "study/variables.h"
 
 #include <cmath>
@@ -29,19 +31,17 @@ void ellipse_modeles(TCanevas &c, int x, int y, int rx, int ry)
 void remplir_zone_modeles(TCanevas &c, int x, int y, int remplissage, int bordure,
                           const QRect &cadre)
 {
-    // The editor's fill has the same two colour tables.
-    remplir_zone_saisie(c, x, y, remplissage, bordure, cadre);
+    remplir_zone_indexee(c, x, y, remplissage, bordure, cadre);
 }
 
 void tracer_chemin(TCanevas &c, const QString &chemin, int x, int y)
 {
-    constexpr long double pi = 3.14159265358979323846264338327950288L;
     c.MoveTo(x, y);
     for (int i = 0; i < chemin.size(); i += 8) {
         const int longueur = chemin.mid(i, 3).toInt();
         const int angle = chemin.mid(i + 4, 3).toInt();
-        const int dx = arrondi(std::cos(angle * pi / 180) * longueur);
-        const int dy = arrondi(std::sin(angle * pi / 180) * longueur);
+        const int dx = arrondi(std::cos(radians(angle)) * longueur);
+        const int dy = arrondi(std::sin(radians(angle)) * longueur);
         x += dx;
         y -= dy;
         c.LineTo(x, y);

@@ -4,9 +4,6 @@
 #include "pages_modeles.h"
 
 #include "editor/Unit2.h"
-#include "editor/Unit2_outils.h"
-
-using namespace outils_saisie;
 
 namespace {
 
@@ -40,6 +37,13 @@ void TForm2::creer_selecteur()
                         "2 : Cliquer la zone 'grisée' qui correspond à votre action", 370, 320);
     Label48->set_bulle(QStringLiteral("Zone de couleur  jaune pale"));
     Label49 = etiquette(Panel5, "Label49", "°", 615, 225);
+    {
+        // At the labels' size the sign is a speck of a few pixels: it is
+        // drawn larger, a ring high beside the field, so that it reads.
+        TPolice p;
+        p.Size = 12;
+        Label49->set_police(p);
+    }
     Label50 = etiquette(Panel5, "Label50", "( 0 < f < 1 )", 630, 275);
     // The degree sign stands right of the angle's field.
     for (TEdit *e : {alpha, coef})

@@ -1,9 +1,9 @@
 // The main window's controls and menus as its layout gives them.
 #include "Unit1.h"
 
-#include "construction.h"
 #include "images.h"
 
+#include "plateforme/construction.h"
 #include "study/variables.h"
 
 #include <QApplication>

@@ -27,7 +27,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // ---- menus ----
+    // ---- menus (built in Unit1.cpp) ----
     TElementMenu *Fichier1, *Nouveau1, *Ouvrir1, *Fermer1, *Enregistrer1, *Enregistrersous1, *Imprimer1,
         *Configurationdelimpression1, *Quitter1;
     TElementMenu *NouvelleEtude1, *Ajouter1, *Modifieruneaction1;
@@ -36,7 +36,7 @@ public:
     TElementMenu *PFS, *Rsolution1, *Regrouper1, *Visualiser1;
     TElementMenu *Aide1, *Rubriquedaide1, *Aproposde1;
 
-    // ---- drawing area and its labels ----
+    // ---- drawing area and its labels (built in Unit1.cpp) ----
     TScrollBox *ScrollBox1 = nullptr;
     TImage *Image1 = nullptr;
     TLabel *Label2, *Label32, *Label33;
@@ -44,35 +44,35 @@ public:
     TTimer *Timer1;
     TPanel *Panel13, *Panel14;   // the comment (and hint) bubble, the description bubble
 
-    // ---- symbols: element k for action k, 11 the moved action ----
+    // ---- symbols: element k for action k, 11 the moved action (built in Unit1.cpp) ----
     std::array<Tkinovar1 *, 13> symboles_bilan{};
     std::array<Tkinovar2 *, 13> symboles_composantes{};
     std::array<Tkinovar1 *, 13> kinovar1{};   // kinovar11 .. kinovar112 as laid out
     std::array<Tkinovar2 *, 13> kinovar2{};   // kinovar21 .. kinovar212
 
-    // ---- welcome screen ----
+    // ---- welcome screen (built in Unit1.cpp) ----
     TLabel *Label55, *Label56;
     TBouton *BitBtn4, *BitBtn5, *BitBtn6;
     TImage *Image4, *Image6, *Image7, *Image8, *Image9;
 
-    // ---- units panel ----
+    // ---- units panel (built in Unit1.cpp) ----
     TPanel *Panel8;
     TLabel *Label46;
     TGroupeRadio *RadioGroup1, *RadioGroup2, *RadioGroup3;
     TBouton *BitBtn1;
 
-    // ---- About ----
+    // ---- About (built in Unit1.cpp) ----
     TPanel *Panel16;
     TImage *Image5;
     TLabel *Label34, *Label35, *Label36, *Label37, *Label38, *Label39;
 
-    // ---- file name ----
+    // ---- file name (built in Unit1_panneaux.cpp) ----
     TPanel *panel2;
     TLabel *Label1;
     TEdit *nomdufichier;
     TBouton *Button1;
 
-    // ---- change of reduction point and entry of another point ----
+    // ---- change of reduction point and entry of another point (built in Unit1_panneaux.cpp) ----
     TPanel *Panel3;
     TEdit *xpt, *ypt, *zpt, *ompt, *tetapt, *phipt;
     TLabel *Label16, *Label8, *Label10, *Label17, *Label18, *Label19, *Label20;
@@ -85,7 +85,7 @@ public:
     TPanel *Panel5;
     TBouton *Button2, *Button3;
 
-    // ---- choice of point, choice of actions ----
+    // ---- choice of point, choice of actions (built in Unit1_panneaux.cpp) ----
     TPanel *Panel9;
     TLabel *Label47;
     TBouton *BitBtn2, *BitBtn3;
@@ -94,12 +94,12 @@ public:
     std::array<TBoutonRadio *, 13> boutons_point{};
     std::array<TCaseACocher *, 13> cases_actions{};
 
-    // ---- 3-D view ----
+    // ---- 3-D view (built in Unit1_panneaux.cpp) ----
     TPanel *Panel10;
     TImage *Image2, *Image3;
     TLabel *Label48, *Label51;
 
-    // ---- print options ----
+    // ---- print options (built in Unit1_panneaux.cpp) ----
     TPanel *Panel6;
     TLabel *Label40, *Label53, *Label41, *Label42, *Label43, *Label45, *Label50, *Label49, *Label54, *Label57,
         *Label58, *Label60, *Label59, *Label62;
@@ -112,7 +112,7 @@ public:
     // Today, for the clock's date (tests give their own).
     std::function<QDate()> date_du_jour = [] { return QDate::currentDate(); };
 
-    // ---- start, resets, welcome screen, keys ----
+    // ---- start, resets, welcome screen, keys (Unit1_accueil.cpp) ----
     void FormCreate();
     void FormShow();
     void FormActivate();
@@ -124,18 +124,18 @@ public:
     void effacer_dessin();
     void page_accueil();
     void FormKeyPress(QChar &key);
-    void FormKeyDown(int &key, Qt::KeyboardModifiers etat);
     void Quitter1Click();
     void BitBtn4Click();
     void BitBtn5Click();
-    void BitBtn6Click();
     void Image1MouseMove(Qt::KeyboardModifiers etat, int x, int y);
     // The units of the two radio groups, and the editor's unit labels.
     void prendre_unites();
     // Shows the units panel waiting for its "Valider".
     void montrer_panneau_unites();
+    // The welcome screen is up (its buttons are shown).
+    bool accueil_affiche() const;
 
-    // ---- study display ----
+    // ---- study display (Unit1_affichage.cpp) ----
     void afficher_etude();
     // The symbols of every action laid out from the study's texts (steps 3
     // and 4 of the redisplay).
@@ -160,7 +160,7 @@ public:
     // A component text of the moved action that is a number.
     static bool est_un_nombre(const QString &t);
 
-    // ---- drawing routines on Image1 ----
+    // ---- drawing routines on Image1 (Unit1_affichage.cpp) ----
     // The fill stays inside cadre when one is given.
     void remplir_zone(int x, int y, int remplissage, int bordure, const QRect &cadre = QRect());
     void cercle(int x, int y, int r);
@@ -169,15 +169,16 @@ public:
     void glyphe_phi(int x, int y, TColor couleur);
     void fleche(int x, int y, int l, TColor couleur);
 
-    // ---- precision ----
+    // ---- precision (Unit1_precision.cpp) ----
     void ch1Click();
     void ch2Click();
     void ch3Click();
     void ch4Click();
     void choisir_precision(int p);
 
-    // ---- clock, help, About ----
+    // ---- clock, help (F1 included), About (Unit1_horloge.cpp) ----
     void Timer1Timer();
+    void FormKeyDown(int &key, Qt::KeyboardModifiers etat);
     void Panel1MouseMove(Qt::KeyboardModifiers etat, int x, int y);
     void Rubriquedaide1Click();
     void Aproposde1Click();
@@ -186,7 +187,7 @@ public:
     // A clock's hint and tooltip: the date in French (both windows' clocks).
     static void bulle_date(TPanel *horloge, const QDate &d);
 
-    // ---- units (the rescaling commands come with the units) ----
+    // ---- units, the rescaling commands with them (Unit1_unites.cpp) ----
     void distancesur10Click();
     void distancepar10Click();
     void forcesur10Click();
@@ -195,8 +196,11 @@ public:
     void RadioGroup1Click();
     void RadioGroup2Click();
     void reformater_valeurs();
+    // The unit the values are in (the one a rescaling waits on, if any).
+    int unite_des_valeurs(TGenreUnite genre);
 
-    // ---- file commands ----
+    // ---- file commands, the welcome screen's exercise button (Unit1_fichiers.cpp) ----
+    void BitBtn6Click();
     void Ouvrir1Click();
     void Enregistrer1Click();
     void Enregistrersous1Click();
@@ -210,19 +214,38 @@ public:
     // The open dialog and the reading: true when a study was opened.
     bool ouvrir_etude();
 
-    // ---- the editor's opening ----
+    // ---- the editor's opening (Unit1_editeur.cpp) ----
     void Ajouter1Click();
     void editer_action();
 
-    // ---- statics at a point, resolution, change of point ----
+    // ---- P.F.S, its choice of point and another point (Unit1_pfs.cpp) ----
     void PFSClick();
     void BitBtn2Click();
     void BitBtn3Click();
     void saisir_autre_point();
+    // The equations of the P.F.S at the chosen point, under the symbols.
+    void ecrire_equations(Extended x, Extended y, Extended z);
+    // A point or a set of actions is being chosen: the symbols take no click.
+    bool choix_en_cours() const;
+    // Tests: every text drawn on Image1 by the statics goes here too.
+    SurfaceTexte *copie_des_textes = nullptr;
+
+    // ---- resolution and the count of unknowns (Unit1_resolution.cpp) ----
     void Rsolution1Click();
     void resoudre();
-    void Regrouper1Click();
     void compter_inconnues();
+    // Top of the matrix symbol of the last action (of the first when there is
+    // none), under which the equations and the solver's lines hang.
+    int haut_dernier_symbole() const;
+
+    // ---- regroup (Unit1_regroupement.cpp) ----
+    void Regrouper1Click();
+    // The regroup at the chosen point, its redisplay and the restore offer.
+    void regrouper_au_point(Extended x, Extended y, Extended z);
+    // "Valider" of the choice of the actions of a regroup.
+    void valider_choix_actions();
+
+    // ---- change of reduction point (Unit1_changement_point.cpp) ----
     void FormMouseDown(QObject *sender, TBoutonSouris bouton, int x, int y);
     void debuter_changement_point();
     QRect cadre_changement_point() const;
@@ -230,22 +253,8 @@ public:
     void transporter_action();
     void Button2Click();
     void Button3Click();
-    void Image1Click();
-    // The equations of the P.F.S at the chosen point, under the symbols.
-    void ecrire_equations(Extended x, Extended y, Extended z);
-    // The regroup at the chosen point, its redisplay and the restore offer.
-    void regrouper_au_point(Extended x, Extended y, Extended z);
-    // "Valider" of the choice of the actions of a regroup.
-    void valider_choix_actions();
-    // Top of the matrix symbol of the last action (of the first when there is
-    // none), under which the equations and the solver's lines hang.
-    int haut_dernier_symbole() const;
-    // A point or a set of actions is being chosen: the symbols take no click.
-    bool choix_en_cours() const;
-    // Tests: every text drawn on Image1 by the statics goes here too.
-    SurfaceTexte *copie_des_textes = nullptr;
 
-    // ---- the new point's fields (change of reduction point, another point) ----
+    // ---- the new point's fields, change of point and another point (Unit1_changement_point.cpp) ----
     void nouveau_point2KeyPress(QChar &key);
     void nouveau_point2KeyDown(int &key, Qt::KeyboardModifiers etat);
     void nouveau_point2Change();
@@ -284,14 +293,15 @@ public:
     // True when the convention was broken (the other angle is then discarded).
     bool verifier_convention_nouveau_point(const QString &angle);
 
-    // ---- figures of the change of point and of another point ----
+    // ---- figures of the change of point and of another point (Unit1_figures.cpp) ----
+    void Image1Click();
     void dessiner_figure_spherique(int x0, int y0);
     void dessiner_axes_croquis(int x0, int y0);
     void croquis_point(QChar lettre, long double x, long double y, long double z);
     void Panel3Click();
     void Panel4Click();
 
-    // ---- printing and 3-D view ----
+    // ---- printing and 3-D view (Unit1_impression.cpp) ----
     void Visualiser1Click();
     void Imprimer1Click();
     void Configurationdelimpression1Click();
@@ -323,11 +333,6 @@ public:
     void TrackBar2Change();
     // "visu.bmp" read back into Image2 for the report; the picture to print.
     QImage relire_visu();
-
-    // The welcome screen is up (its buttons are shown).
-    bool accueil_affiche() const;
-    // The unit the values are in (the one a rescaling waits on, if any).
-    int unite_des_valeurs(TGenreUnite genre);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -363,17 +368,22 @@ private:
     QRect cadre_figure() const;
     // The new point's entry: its six fields completed one form from the other.
     std::shared_ptr<SaisiePoint> nouveau_point_;
-    // The new point's coordinates as the entry last left them: the text shown
-    // and the value behind it, at the precision it was typed or computed.
+    // The new point as the entry last left it, field by field (x, y, z, OM,
+    // teta, phi): the text shown and the value behind it, at the precision it
+    // was typed or computed.
     struct CoordonneeNotee {
         QString texte;
         Extended valeur = 0;
     };
-    std::array<CoordonneeNotee, 3> coordonnees_notees_{};
+    std::array<CoordonneeNotee, 6> coordonnees_notees_{};
     void noter_coordonnees();
-    // The coordinate a field gives: the value noted when its text is still
-    // the one noted, else the number its text reads. False when no number.
+    // The value a field gives (0 .. 5 for x .. phi): the value noted when its
+    // text is still the one noted, else the number its text reads. False
+    // when no number.
     bool coordonnee_du_champ(int i, Extended &v) const;
+    // The editing buffer takes back the point the fields show: other commands
+    // use the buffer while the entry is closed and its fields keep their texts.
+    void reprendre_point_des_champs();
 
     // The moved action's symbol was shown when the redisplay hid all symbols.
     bool transport_a_replacer_ = false;
@@ -393,6 +403,8 @@ private:
     // the redisplay does not offer to delete an all-zero action then.
     void finir_echelle_sous_le_clic();
     void garder_unite_des_valeurs(TGenreUnite genre);
+    // The two radio groups on unite_longueur and unite_force.
+    void groupes_sur_unites_en_cours();
     std::array<bool, 2> echelle_en_attente_{};
     std::array<int, 2> indice_valeurs_{};
     // The file dialogs keep the last name chosen in them.
@@ -402,6 +414,9 @@ private:
     // The print panel's key rule: Enter to the next control, Esc closes the
     // panel, a full field refuses the key with its message.
     void touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int limite);
+    // A paste into a print panel field goes in as typed, up to its limit;
+    // each refusal is said once for the whole paste.
+    void collage_impression(TEdit *champ, const QString &texte, int limite);
     // The picture of the 3-D view drawn when the print panel opened: the
     // report prints it, whatever "visu.bmp" holds.
     QImage image_rapport_;

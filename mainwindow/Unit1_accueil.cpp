@@ -66,8 +66,12 @@ void TForm1::menus_etude(bool oui)
 void TForm1::NouvelleEtude1Click()
 {
     // A rescaling that waited is gone with the study it scaled: the units
-    // panel no longer holds its groups on it, and a key leaves it again.
+    // panel no longer holds its groups on it, and a key leaves it again. Its
+    // groups show the units in force again, not the ones it proposed.
+    const bool echelle_abandonnee = echelle_attendue();
     echelle_en_attente_ = {false, false};
+    if (echelle_abandonnee)
+        groupes_sur_unites_en_cours();
     // A change of reduction point under way is left first, before the units
     // panel is offered (its Esc would hide the panel again).
     quitter_changement_point();
@@ -102,6 +106,12 @@ void TForm1::NouvelleEtude1Click()
                 fermeture_demandee = false;
                 Fichier1->set_enabled(true);
                 Ajouter1->set_enabled(true);
+                // No units panel offered: none left on screen either, so that
+                // no later "Valider" takes units the study is not in.
+                if (Panel8->isVisible()) {
+                    groupes_sur_unites_en_cours();
+                    Panel8->hide();
+                }
             } else {
                 // The user validates the units again.
                 montrer_panneau_unites();
@@ -360,12 +370,9 @@ void TForm1::prendre_unites()
         unite_force = forces[f];
     // The editor's unit labels.
     if (Form2) {
-        if (auto *t = Form2->findChild<TLabel *>(QStringLiteral("Label15")))
-            t->set_legende(QStringLiteral("Composantes de la résultante en ") + unite_force);
-        if (auto *t = Form2->findChild<TLabel *>(QStringLiteral("Label41")))
-            t->set_legende(QStringLiteral("moment en ") + unite_force + QStringLiteral(".") + unite_longueur);
-        if (auto *t = Form2->findChild<TLabel *>(QStringLiteral("Label43")))
-            t->set_legende(QStringLiteral("en ") + unite_longueur);
+        Form2->Label15->set_legende(QStringLiteral("Composantes de la résultante en ") + unite_force);
+        Form2->Label41->set_legende(QStringLiteral("moment en ") + unite_force + QStringLiteral(".") + unite_longueur);
+        Form2->Label43->set_legende(QStringLiteral("en ") + unite_longueur);
     }
 }
 

@@ -4,14 +4,15 @@
 #include "Unit1.h"
 
 #include "disposition_symboles.h"
-#include "remplissage.h"
 
 #include "editor/Unit2.h"
+#include "plateforme/remplissage.h"
 #include "statics/outils.h"
 #include "study/affichage.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -204,9 +205,7 @@ void TForm1::verifier_action_nulle()
             // The editor's deletion of action_choisie, which redisplays the study
             // and so checks the remaining actions again.
             if (Form2)
-                if (auto *supprimer = Form2->findChild<TElementMenu *>(QStringLiteral("Supprimerlaction1")))
-                    if (supprimer->OnClick)
-                        supprimer->OnClick();
+                Form2->Supprimerlaction1Click();
             modification_action = false;
             return;
         }
@@ -328,23 +327,7 @@ void TForm1::cercle(int x, int y, int r)
 
 void TForm1::arc_ellipse(int x, int y, int a, int b, int rx, int ry)
 {
-    int x1, y1, x2, y2;
-    if (a == 0 && b == 90) {
-        x1 = x + rx; y1 = y; x2 = x - 1; y2 = y - ry;
-    } else if (a == 90 && b == 180) {
-        x1 = x; y1 = y - ry - 1; x2 = x - rx - 1; y2 = y + 1;
-    } else if (a == 180 && b == 270) {
-        x1 = x - rx - 1; y1 = y; x2 = x + 1; y2 = y + ry;
-    } else if (a == 270 && b == 0) {
-        x1 = x; y1 = y + ry - 1; x2 = x + rx; y2 = y - 1;
-    } else {
-        const long double ra = a * M_PIl / 180.0L, rb = b * M_PIl / 180.0L;
-        x1 = x + arrondi(rx * std::cos(ra));
-        y1 = y - arrondi(ry * std::sin(ra));
-        x2 = x + arrondi(rx * std::cos(rb));
-        y2 = y - arrondi(ry * std::sin(rb));
-    }
-    Image1->Canvas().Arc(x - rx, y - ry, x + rx + 1, y + ry + 1, x1, y1, x2, y2);
+    arc_ellipse_canevas(Image1->Canvas(), x, y, a, b, rx, ry);
 }
 
 void TForm1::glyphe_teta(int x, int y, TColor couleur)

@@ -7,16 +7,14 @@
 #include "Unit1.h"
 
 #include "editor/Unit2_filtres.h"
-#include "editor/Unit2_outils.h"
 #include "editor/saisie_point.h"
+#include "plateforme/messages.h"
 #include "statics/outils.h"
 #include "statics/transport.h"
 #include "study/affichage.h"
 #include "study/variables.h"
 
 #include <cmath>
-
-using namespace outils_saisie;
 
 namespace {
 
@@ -245,8 +243,8 @@ void TForm1::nouveau_point2KeyPress(QChar &key)
     if (lettre && lettre_est_reservee(k)) {
         key = QChar();
         lettre_figure_generique();
-        message_boite(QStringLiteral("Lettre réservée !"), QStringLiteral(" Entrer une autre lettre "),
-                      Icone::information);
+        dialogues::boite(QStringLiteral("Lettre réservée !"), QStringLiteral(" Entrer une autre lettre "),
+                         dialogues::TIcone::information);
         return;
     }
     // 5.
@@ -298,14 +296,19 @@ void TForm1::nouveau_point2Change()
 
 void TForm1::nouveau_point2Exit()
 {
+    // "quitter la procédure" leaves whatever the letter is: nothing to check.
+    const QWidget *vers = destination_focus();
+    if (mode_changement_point && vers == Button3)
+        return;
     // 1, 2.
     reprendre_point_connu();
     refuser_point_actuel();
     noter_coordonnees();
-    // 3. Another point of the P.F.S or the regroup is validated by its own
-    // button: the focus goes where the user sends it, so that a click on
-    // "Valider" acts at once, and an empty letter is its "Données incomplètes".
-    const bool guider = !mode_autre_point;
+    // 3. A point validated by a button (another point's "Valider", the
+    // change's "Valider la modification") is left for that button: the focus
+    // goes where the user sends it, so that the click acts at once, and an
+    // empty letter gets the button's "Données incomplètes".
+    const bool guider = !mode_autre_point && vers != Button2;
     if (!nouveau_point2->text().isEmpty()) {
         lettre_nouveau_point = premiere_lettre(nouveau_point2->text());
         if (guider)
@@ -423,7 +426,7 @@ void TForm1::touche_nombre_point(TEdit *champ, QChar &key)
     const ReponseFiltre v = filtrer_touche(r->signe ? GenreFiltre::nombre_signe : GenreFiltre::nombre_non_signe,
                                            r->limite, etat, key);
     if (v.trop_long)
-        message_simple(QStringLiteral("Pas plus de %1 chiffres").arg(r->limite));
+        dialogues::message(QStringLiteral("Pas plus de %1 chiffres").arg(r->limite));
     appliquer_verdict(v, champ, key);
 }
 
@@ -529,21 +532,31 @@ QRect TForm1::cadre_changement_point() const
 
 void TForm1::noter_coordonnees()
 {
-    const std::array<std::pair<TEdit *, Extended>, 3> c = {
-        std::pair{xpc, saisie_x}, std::pair{ypc, saisie_y}, std::pair{zpc, saisie_z}};
-    for (int i = 0; i < 3; ++i)
-        coordonnees_notees_[std::size_t(i)] = {c[std::size_t(i)].first->text(), c[std::size_t(i)].second};
+    const std::array<TEdit *, 6> champs = {xpc, ypc, zpc, ompc, tetapc, phipc};
+    for (std::size_t i = 0; i < 6; ++i)
+        coordonnees_notees_[i] = {champs[i]->text(), *variable_saisie(grandeurs_point[i])};
 }
 
 bool TForm1::coordonnee_du_champ(int i, Extended &v) const
 {
-    const TEdit *e = i == 0 ? xpc : i == 1 ? ypc : zpc;
+    const std::array<const TEdit *, 6> champs = {xpc, ypc, zpc, ompc, tetapc, phipc};
+    const TEdit *e = champs[std::size_t(i)];
     Extended lu;
     if (!lire_nombre(e->text(), lu))
         return false;
     const CoordonneeNotee &n = coordonnees_notees_[std::size_t(i)];
     v = e->text() == n.texte ? n.valeur : lu;
     return true;
+}
+
+void TForm1::reprendre_point_des_champs()
+{
+    for (int i = 0; i < 6; ++i) {
+        Extended v;
+        if (coordonnee_du_champ(i, v))
+            *variable_saisie(grandeurs_point[i]) = v;
+    }
+    noter_coordonnees();
 }
 
 void TForm1::calculer_x_nouveau_point() { nouveau_point_->calculer_x(); }
@@ -600,6 +613,16 @@ void TForm1::transporter_action()
 void TForm1::Button2Click()
 {
     const int k = action_choisie;
+    // The move offered is the one of the point the fields show: once the
+    // letter is emptied (its fields with it), there is no point to move to.
+    const QString lettre = nouveau_point2->text();
+    if (lettre.isEmpty() || !est_lettre(lettre[0]) || !est_nombre(xpc) || !est_nombre(ypc) || !est_nombre(zpc)) {
+        dialogues::boite(QStringLiteral("Le point ainsi que ses coordonnées x,y et z doivent être précisés"),
+                         QStringLiteral("Données incomplètes !"), dialogues::TIcone::information);
+        transporter_action();
+        focaliser(lettre.isEmpty() || !est_lettre(lettre[0]) ? static_cast<QWidget *>(nouveau_point2) : xpc);
+        return;
+    }
     // A letter names one point: another action's point of the new letter at
     // other coordinates would make the unknowns' names ambiguous. The change
     // stays open for another letter or other coordinates.
@@ -608,7 +631,7 @@ void TForm1::Button2Click()
         if (i != k && lettre_point_reduction[i] == lettre_point_reduction[t]
             && (textes_action[i][grx] != textes_action[t][grx] || textes_action[i][gry] != textes_action[t][gry]
                 || textes_action[i][grz] != textes_action[t][grz])) {
-            point_deja_utilise();
+            messages::point_deja_utilise();
             return;
         }
     // Only into the action moved, while it still exists.

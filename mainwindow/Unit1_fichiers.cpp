@@ -6,6 +6,7 @@
 
 #include "study/fichiers.h"
 #include "study/ouverture.h"
+#include "study/travail.h"
 #include "study/variables.h"
 
 namespace {
@@ -25,6 +26,17 @@ void refuser_fichier(const EtudeLue &e, const QString &nom)
     const QString texte = e.resultat == fichier_endommage ? texte_fichier_endommage()
                                                           : texte_fichier_illisible(nom, e.code);
     dialogues::boite(texte, legende_operation_impossible(), dialogues::TIcone::information);
+}
+
+// A name that exists as something else than a file (a device, a named pipe,
+// a folder) is refused with the open's words, never written into.
+bool pas_un_fichier(const QString &nom)
+{
+    if (!autre_chose_qu_un_fichier(nom))
+        return false;
+    dialogues::boite(texte_fichier_non_enregistrable(nom), legende_operation_impossible(),
+                     dialogues::TIcone::information);
+    return true;
 }
 
 bool sans_action()
@@ -81,6 +93,9 @@ void TForm1::Button1Click()
     // write leaves it the name it had, as the dialog's save does.
     QString nom = nom_fichier_etude;
     nom_fichier_etude = nom_avant_enregistrement_;
+    completer_nom_etude(nom);
+    if (pas_un_fichier(nom))
+        return;   // the panel stays for another name
     enregistrer_etude(nom);
     nom_fichier_etude = nom;
     panel2->hide();
@@ -99,6 +114,9 @@ void TForm1::Enregistrersous1Click()
     nom_dialogue_enregistrement_ = *choisi;
     // The study takes the new name only once it is written there.
     QString nom = *choisi;
+    completer_nom_etude(nom);
+    if (pas_un_fichier(nom))
+        return;
     enregistrer_etude(nom);
     nom_fichier_etude = nom;
 }
@@ -171,10 +189,9 @@ void TForm1::relire_copie()
 {
     // The snapshot is read like a study file, but the study keeps its own
     // name: "sauver.dat" is rewritten by the next resolution or regroup.
-    const QString copie = QStringLiteral("sauver.dat");
-    const EtudeLue lue = lire_fichier_etude(copie);
+    const EtudeLue lue = lire_copie();
     if (lue.resultat != lecture_reussie) {
-        refuser_fichier(lue, copie);
+        refuser_fichier(lue, nom_copie);
         return;
     }
     charger_etude_lue(lue);

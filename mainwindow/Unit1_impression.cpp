@@ -3,7 +3,7 @@
 // and the layout of the report are in report/.
 #include "Unit1.h"
 
-#include "editor/Unit2_outils.h"
+#include "plateforme/messages.h"
 #include "report/rapport.h"
 #include "report/vue3d.h"
 #include "statics/inconnues.h"
@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -31,15 +33,25 @@ bool *option_impression(int i)
 // The student's details go to "nom.dat", which keeps one byte a character: a
 // character it cannot hold (in the case the field gives it) would come back
 // as "?", so it is refused as it is typed.
+bool nom_dat_enregistre(const TEdit *champ, QChar c)
+{
+    return caractere_enregistrable(champ->casse() == TCasse::majuscules ? c.toUpper() : c);
+}
+
 void garder_ce_que_nom_dat_enregistre(const TEdit *champ, QChar &key)
 {
-    if (key.isNull() || key.unicode() < 32)
-        return;
-    const QChar garde = champ->casse() == TCasse::majuscules ? key.toUpper() : key;
-    if (caractere_enregistrable(garde))
+    if (key.isNull() || key.unicode() < 32 || nom_dat_enregistre(champ, key))
         return;
     key = QChar();
-    outils_saisie::caractere_non_enregistrable();
+    messages::caractere_non_enregistrable();
+}
+
+// The report is named after its study; a study not yet saved is "essai",
+// the name its save proposes.
+QString nom_du_rapport()
+{
+    const QString nom = QFileInfo(nom_fichier_etude).completeBaseName();
+    return nom.isEmpty() ? QStringLiteral("essai") : nom;
 }
 
 // The main window as the report reads it.
@@ -115,9 +127,11 @@ void TForm1::Imprimer1Click()
     // 4.
     if (Panel10->isVisible())
         Panel10->hide();
-    // 5. Without unknowns there are no equations to print.
+    // 5. Without unknowns there are no equations to print, unless the known
+    // values are out of equilibrium: solved values kept after a resolution
+    // that found them so are never printed as a clean result.
     compter_inconnues();
-    if (nb_inconnues == 0) {
+    if (nb_inconnues == 0 && !sommes_connues_non_nulles()) {
         CheckBox[4]->hide();
         CheckBox[4]->setChecked(false);
         option_equations = false;
@@ -187,10 +201,8 @@ void TForm1::Button4Click()
         une = une || *option_impression(i);
     }
     // The equations alone of a study that has none would be a blank page.
-    if (une && !(option_intitule || option_bilan || option_composantes || option_normes || option_graphique)) {
-        compter_inconnues();
-        une = nb_actions > 1 && nb_inconnues != 0;
-    }
+    if (une && !(option_intitule || option_bilan || option_composantes || option_normes || option_graphique))
+        une = equations_a_imprimer();
     if (!une) {
         dialogues::boite(QStringLiteral("Cocher au moins l'une des options !"), QStringLiteral("Rien à imprimer"),
                          TIcone::information);
@@ -204,7 +216,7 @@ void TForm1::Button4Click()
     objectif_isolement = Edit5->text().left(longueur_intitule);
     systeme_isole = Edit4->text().left(longueur_intitule);
     // 4.
-    if (!imprimante::dialogue_impression()) {
+    if (!imprimante::dialogue_impression(nom_du_rapport())) {
         Panel6->hide();
         return;
     }
@@ -256,9 +268,35 @@ void TForm1::touche_impression(TEdit *champ, QChar &key, QWidget *suivant, int l
     if (key == QChar(27))
         Panel6->hide();
     if (champ->text().size() >= limite) {
-        dialogues::boite(QStringLiteral("Pas plus de %1 caractères !").arg(limite),
-                         QStringLiteral(" Limiter votre texte "), TIcone::information);
+        messages::texte_limite(limite);
         key = QChar();
+    }
+}
+
+void TForm1::collage_impression(TEdit *champ, const QString &texte, int limite)
+{
+    // The student's details go to "nom.dat": what it cannot store is left
+    // out, as typing refuses it, and said once.
+    const bool stocke = champ == Edit1 || champ == edit2 || champ == Edit3;
+    bool refuse = false;
+    QPointer<TEdit> e(champ);
+    for (const QChar c : texte.normalized(QString::NormalizationForm_C)) {
+        if (!e)
+            return;
+        if (c.unicode() < 32)
+            continue;
+        if (stocke && !nom_dat_enregistre(e, c)) {
+            if (!refuse)
+                messages::caractere_non_enregistrable();
+            refuse = true;
+            continue;
+        }
+        // The limit's message once too: the key that meets the full field
+        // shows it, and the paste stops there.
+        const bool plein = e->text().size() >= limite;
+        e->frapper(c);
+        if (plein)
+            break;
     }
 }
 
@@ -273,13 +311,12 @@ void TForm1::Edit1KeyPress(QChar &key)
         key = QChar();
 }
 
+// The class as the teacher writes it ("BTS CPI 1", "1ère STI2D-A"): what
+// "nom.dat" stores, in the case it was typed.
 void TForm1::edit2KeyPress(QChar &key)
 {
     touche_impression(edit2, key, Edit3, 20);
     garder_ce_que_nom_dat_enregistre(edit2, key);
-    const ushort u = key.unicode();
-    if (!key.isNull() && !key.isLetter() && !(u >= '0' && u <= '9') && u != 8 && u != 13)
-        key = QChar();
 }
 
 void TForm1::Edit3KeyPress(QChar &key)

@@ -3,8 +3,9 @@
 // the print options, and the two bubbles.
 #include "Unit1.h"
 
-#include "construction.h"
 #include "images.h"
+
+#include "plateforme/construction.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -21,13 +22,21 @@ TEdit *champ(QWidget *parent, const QString &nom, int x, int y, int l, int limit
     return e;
 }
 
-// The six point fields of the panels of the current and of the new point.
+// A label of the window made under its name.
+struct EtiquetteNommee {
+    TLabel **membre;
+    QString nom;
+};
+
+// The six point fields of the panels of the current and of the new point,
+// with their labels: the two title lines, then OM, teta and phi.
 void champs_point(QWidget *p, const QString &suffixe, std::array<TEdit **, 6> champs,
-                  const std::array<QString, 6> &noms_etiquettes, const QString &titre2, TLabel **lettre,
+                  const std::array<EtiquetteNommee, 5> &etiquettes, const QString &titre2, TLabel **lettre,
                   const QString &nom_lettre)
 {
-    etiquette(p, noms_etiquettes[0], QStringLiteral("Coordonnées ( X , Y , Z ) "), 6, 4, police(8, clNavy));
-    etiquette(p, noms_etiquettes[1], titre2, 6, 18, police(8, clNavy));
+    *etiquettes[0].membre = etiquette(p, etiquettes[0].nom, QStringLiteral("Coordonnées ( X , Y , Z ) "), 6, 4,
+                                      police(8, clNavy));
+    *etiquettes[1].membre = etiquette(p, etiquettes[1].nom, titre2, 6, 18, police(8, clNavy));
     *lettre = etiquette(p, nom_lettre, QStringLiteral("O"), 140, 10, police(10, clRed, fsBold));
     const char *lettres[3] = {"x =", "y =", "z ="};
     const char *noms[6] = {"x", "y", "z", "om", "teta", "phi"};
@@ -38,7 +47,8 @@ void champs_point(QWidget *p, const QString &suffixe, std::array<TEdit **, 6> ch
     const int haut = suffixe == QLatin1String("pc") ? 122 : 114;
     const char *angles[3] = {"OM = ", "téta =", "phi  = "};
     for (int i = 0; i < 3; ++i) {
-        etiquette(p, noms_etiquettes[2 + i], QString::fromUtf8(angles[i]), 10, haut + 3 + 24 * i);
+        *etiquettes[2 + i].membre =
+            etiquette(p, etiquettes[2 + i].nom, QString::fromUtf8(angles[i]), 10, haut + 3 + 24 * i);
         *champs[3 + i] = champ(p, QString::fromLatin1(noms[3 + i]) + suffixe, 55, haut + 24 * i, 80, 8);
     }
 }
@@ -51,14 +61,12 @@ void TForm1::construire_panneaux_point()
     Panel3 = creer<TPanel>(zone, QStringLiteral("Panel3"));
     Panel3->setGeometry(20, 194, 165, 200);
     champs_point(Panel3, QStringLiteral("pt"), {&xpt, &ypt, &zpt, &ompt, &tetapt, &phipt},
-                 {QStringLiteral("Label17"), QStringLiteral("Label18"), QStringLiteral("Label8"),
-                  QStringLiteral("Label19"), QStringLiteral("Label10"), QString()},
+                 {{{&Label17, QStringLiteral("Label17")},
+                   {&Label18, QStringLiteral("Label18")},
+                   {&Label8, QStringLiteral("Label8")},
+                   {&Label19, QStringLiteral("Label19")},
+                   {&Label10, QStringLiteral("Label10")}}},
                  QStringLiteral("du point actuel :"), &Label16, QStringLiteral("Label16"));
-    Label8 = Panel3->findChild<TLabel *>(QStringLiteral("Label8"));
-    Label10 = Panel3->findChild<TLabel *>(QStringLiteral("Label10"));
-    Label17 = Panel3->findChild<TLabel *>(QStringLiteral("Label17"));
-    Label18 = Panel3->findChild<TLabel *>(QStringLiteral("Label18"));
-    Label19 = Panel3->findChild<TLabel *>(QStringLiteral("Label19"));
     Label20 = nullptr;
     for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt}) {
         e->set_lecture_seule(true);
@@ -69,14 +77,12 @@ void TForm1::construire_panneaux_point()
     Panel4 = creer<TPanel>(zone, QStringLiteral("Panel4"));
     Panel4->setGeometry(450, 194, 165, 200);
     champs_point(Panel4, QStringLiteral("pc"), {&xpc, &ypc, &zpc, &ompc, &tetapc, &phipc},
-                 {QStringLiteral("Label23"), QStringLiteral("Label24"), QStringLiteral("Label22"),
-                  QStringLiteral("Label26"), QStringLiteral("Label27"), QString()},
+                 {{{&Label23, QStringLiteral("Label23")},
+                   {&Label24, QStringLiteral("Label24")},
+                   {&Label22, QStringLiteral("Label22")},
+                   {&Label26, QStringLiteral("Label26")},
+                   {&Label27, QStringLiteral("Label27")}}},
                  QStringLiteral("du nouveau point :"), &Label31, QStringLiteral("Label31"));
-    Label22 = Panel4->findChild<TLabel *>(QStringLiteral("Label22"));
-    Label23 = Panel4->findChild<TLabel *>(QStringLiteral("Label23"));
-    Label24 = Panel4->findChild<TLabel *>(QStringLiteral("Label24"));
-    Label26 = Panel4->findChild<TLabel *>(QStringLiteral("Label26"));
-    Label27 = Panel4->findChild<TLabel *>(QStringLiteral("Label27"));
     Label25 = etiquette(Panel4, QStringLiteral("Label25"), QStringLiteral("et , ou"), 60, 106,
                         police(8, clRed, fsUnderline));
     for (TEdit *e : {xpc, ypc, zpc, ompc, tetapc, phipc}) {
@@ -231,7 +237,7 @@ void TForm1::construire_vue_et_impression()
         const char *nom;
         int x, y, l, limite;
         bool majuscules;
-    } champs[5] = {{&Edit1, "Edit1", 83, 53, 174, 26, true},  {&edit2, "edit2", 349, 53, 170, 26, true},
+    } champs[5] = {{&Edit1, "Edit1", 83, 53, 174, 26, true},  {&edit2, "edit2", 349, 53, 170, 26, false},
                    {&Edit3, "Edit3", 83, 85, 172, 26, false}, {&Edit4, "Edit4", 233, 127, 284, 42, false},
                    {&Edit5, "Edit5", 14, 201, 503, 62, false}};
     for (const C &c : champs) {
@@ -249,21 +255,10 @@ void TForm1::construire_vue_et_impression()
     Edit3->OnKeyPress = [this](QChar &k) { Edit3KeyPress(k); };
     Edit4->OnKeyPress = [this](QChar &k) { Edit4KeyPress(k); };
     Edit5->OnKeyPress = [this](QChar &k) { Edit5KeyPress(k); };
-    // A paste goes in as typed, up to the field's limit, whose message is
-    // then shown once for the whole paste.
     const std::pair<TEdit *, int> limites[] = {{Edit1, 20}, {edit2, 20}, {Edit3, 20}, {Edit4, 40}, {Edit5, 60}};
     for (const auto &[champ, limite] : limites)
-        champ->OnColler = [e = QPointer<TEdit>(champ), limite](QString &t) {
-            for (const QChar c : t) {
-                if (!e)
-                    break;
-                if (c.unicode() < 32)
-                    continue;
-                const bool plein = e->text().size() >= limite;
-                e->frapper(c);
-                if (plein)
-                    break;
-            }
+        champ->OnColler = [this, champ = champ, limite = limite](QString &t) {
+            collage_impression(champ, t, limite);
             return false;
         };
     struct K {

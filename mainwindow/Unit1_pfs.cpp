@@ -263,6 +263,8 @@ void TForm1::saisir_autre_point()
     nouveau_point2->move(250, 250);
     nouveau_point2->show();
     Label31->set_legende(QStringLiteral("?"));
+    // The fields keep the point last typed there: the entry goes on from it.
+    reprendre_point_des_champs();
     BitBtn3->move(170, 300);
     BitBtn3->show();
     focaliser(nouveau_point2);

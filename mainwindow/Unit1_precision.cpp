@@ -13,12 +13,13 @@ void TForm1::ch4Click() { choisir_precision(3); }
 void TForm1::choisir_precision(int p)
 {
     const std::array<TElementMenu *, 4> ici = {ch1, ch2, ch3, ch4};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         ici[i]->set_checked(i == p);
-        // The editor's twin menu.
-        if (Form2)
-            if (auto *m = Form2->findChild<TElementMenu *>(QStringLiteral("ch1%1").arg(i + 1)))
-                m->set_checked(i == p);
+    // The editor's twin menu.
+    if (Form2) {
+        const std::array<TElementMenu *, 4> editeur = {Form2->ch11, Form2->ch12, Form2->ch13, Form2->ch14};
+        for (int i = 0; i < 4; ++i)
+            editeur[i]->set_checked(i == p);
     }
     precision_affichage = p;
     if (nb_actions > 0) {

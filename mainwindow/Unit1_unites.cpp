@@ -128,6 +128,15 @@ void TForm1::garder_unite_des_valeurs(TGenreUnite genre)
         g->set_index(indice_valeurs_[genre]);
 }
 
+void TForm1::groupes_sur_unites_en_cours()
+{
+    for (TGenreUnite genre : {genre_longueur, genre_force}) {
+        const int i = indice_unite(genre, genre == genre_longueur ? unite_longueur : unite_force);
+        if (i >= 0)
+            groupe_de(*this, genre)->set_index(i);
+    }
+}
+
 void TForm1::RadioGroup1Click() { garder_unite_des_valeurs(genre_longueur); }
 void TForm1::RadioGroup2Click() { garder_unite_des_valeurs(genre_force); }
 

@@ -3,46 +3,25 @@
 // whole content comes in its Hint (the platform's hint text) and its Tag.
 #pragma once
 
-#include "plateforme/canevas.h"
+#include "mainwindow/symbole.h"
 
 enum class Tkinovar1Type {
     sskinovar, sstSquare, sstRoundRect, sstRoundSquare, sstEllipse, sstCircle, ssttriangle, sstRectangle,
 };
 
-// The brace figure of both symbols, origin (x0, y0), half-height h, span s.
-void dessiner_accolades(TCanevas &c, int x0, int y0, int h, int s);
-
-// The plain figures that the other shapes draw in the control's box (no
-// control of the program uses them).
-enum class TFigureSymbole { rectangle, carre, rectangle_arrondi, carre_arrondi, ellipse, cercle, triangle };
-void dessiner_figure(TCanevas &c, TFigureSymbole f, int l, int h);
-
-class Tkinovar1 : public TControleGraphique {
+class Tkinovar1 : public TSymbole {
     Q_OBJECT
 public:
     explicit Tkinovar1(QWidget *parent);
 
-    // The content channel.
-    void set_hint(const QString &h);
-    QString hint() const;
-
-    const TPinceau &Brush() const { return brush_; }
-    const TPlume &Pen() const { return pen_; }
     Tkinovar1Type Shape() const { return shape_; }
-    void SetBrush(const TPinceau &b);
-    void SetPen(const TPlume &p);
     void SetShape(Tkinovar1Type s);
-    // Repaints; the brush and pen call it when they change.
-    void StyleChanged();
-    // Repaints asked so far (tests).
-    int repeintures() const { return repeintures_; }
 
 protected:
     void Paint(TCanevas &c) override;
 
 private:
-    TPinceau brush_;
-    TPlume pen_;
+    // The plain figure of the shape; none for the symbol itself.
+    std::optional<TFigureSymbole> figure() const;
     Tkinovar1Type shape_ = Tkinovar1Type::sskinovar;
-    int repeintures_ = 0;
 };

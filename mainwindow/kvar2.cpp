@@ -1,61 +1,31 @@
 #include "kvar2.h"
 
 #include "disposition_symboles.h"
-#include "kvar.h"
 
-#include "plateforme/controle.h"
+Tkinovar2::Tkinovar2(QWidget *parent) : TSymbole(parent, 52) {}
 
-Tkinovar2::Tkinovar2(QWidget *parent) : TControleGraphique(parent)
+void Tkinovar2::SetShape(Tkinovar2Type s) { changer_forme(shape_, s); }
+
+std::optional<TFigureSymbole> Tkinovar2::figure() const
 {
-    resize(100, 52);
-}
-
-void Tkinovar2::set_hint(const QString &h) { ::set_bulle(this, h); }
-QString Tkinovar2::hint() const { return ::bulle(this); }
-
-void Tkinovar2::SetBrush(const TPinceau &b)
-{
-    brush_ = b;
-    StyleChanged();
-}
-
-void Tkinovar2::SetPen(const TPlume &p)
-{
-    pen_ = p;
-    StyleChanged();
-}
-
-void Tkinovar2::SetShape(Tkinovar2Type s)
-{
-    if (s == shape_)
-        return;
-    shape_ = s;
-    update();
-    ++repeintures_;
-}
-
-void Tkinovar2::StyleChanged()
-{
-    ++repeintures_;
-    update();
+    switch (shape_) {
+    case Tkinovar2Type::sskinovar: break;
+    case Tkinovar2Type::sstRectangle: return TFigureSymbole::rectangle;
+    case Tkinovar2Type::sstSquare: return TFigureSymbole::carre;
+    case Tkinovar2Type::sstRoundRect: return TFigureSymbole::rectangle_arrondi;
+    case Tkinovar2Type::sstRoundSquare: return TFigureSymbole::carre_arrondi;
+    case Tkinovar2Type::sstEllipse: return TFigureSymbole::ellipse;
+    case Tkinovar2Type::sstCircle: return TFigureSymbole::cercle;
+    case Tkinovar2Type::ssttriangle: return TFigureSymbole::triangle;
+    }
+    return std::nullopt;
 }
 
 void Tkinovar2::Paint(TCanevas &c)
 {
-    c.Pen = pen_;
-    c.Brush = brush_;
-    c.Font = TPolice();
+    if (commencer_peinture(c, figure()))
+        return;
     const int l = width(), ht = height();
-    switch (shape_) {
-    case Tkinovar2Type::sskinovar: break;
-    case Tkinovar2Type::sstRectangle: dessiner_figure(c, TFigureSymbole::rectangle, l, ht); return;
-    case Tkinovar2Type::sstSquare: dessiner_figure(c, TFigureSymbole::carre, l, ht); return;
-    case Tkinovar2Type::sstRoundRect: dessiner_figure(c, TFigureSymbole::rectangle_arrondi, l, ht); return;
-    case Tkinovar2Type::sstRoundSquare: dessiner_figure(c, TFigureSymbole::carre_arrondi, l, ht); return;
-    case Tkinovar2Type::sstEllipse: dessiner_figure(c, TFigureSymbole::ellipse, l, ht); return;
-    case Tkinovar2Type::sstCircle: dessiner_figure(c, TFigureSymbole::cercle, l, ht); return;
-    case Tkinovar2Type::ssttriangle: dessiner_figure(c, TFigureSymbole::triangle, l, ht); return;
-    }
     const int x0 = 10, y0 = 5, h = ht / 2 - 8, s = l - 40;
     dessiner_accolades(c, x0, y0, h, s);
     const ContenuComposantes k = lire_contenu_composantes(hint());

@@ -5,35 +5,25 @@
 // Tag = the action's slot (11 for the action moved to a new point).
 #pragma once
 
-#include "plateforme/canevas.h"
+#include "mainwindow/symbole.h"
 
 enum class Tkinovar2Type {
     sskinovar, sstRectangle, sstSquare, sstRoundRect, sstRoundSquare, sstEllipse, sstCircle, ssttriangle,
 };
 
-class Tkinovar2 : public TControleGraphique {
+class Tkinovar2 : public TSymbole {
     Q_OBJECT
 public:
     explicit Tkinovar2(QWidget *parent);
 
-    void set_hint(const QString &h);
-    QString hint() const;
-
-    const TPinceau &Brush() const { return brush_; }
-    const TPlume &Pen() const { return pen_; }
     Tkinovar2Type Shape() const { return shape_; }
-    void SetBrush(const TPinceau &b);
-    void SetPen(const TPlume &p);
     void SetShape(Tkinovar2Type s);
-    void StyleChanged();
-    int repeintures() const { return repeintures_; }
 
 protected:
     void Paint(TCanevas &c) override;
 
 private:
-    TPinceau brush_;
-    TPlume pen_;
+    // The plain figure of the shape; none for the symbol itself.
+    std::optional<TFigureSymbole> figure() const;
     Tkinovar2Type shape_ = Tkinovar2Type::sskinovar;
-    int repeintures_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "programme.h"
 
+#include "study/travail.h"
 #include "study/variables.h"
 
 #include "editor/Unit2.h"
@@ -43,9 +44,15 @@ void kinovar_demarrer()
     nom_fichier_etude.clear();
     attente_premiere_touche = true;
     premier_lancement = true;
+    // "memo" in the current folder, or in memory when the folder cannot hold
+    // it: said once, rather than an error at every command.
+    const bool dossier_de_travail = ouvrir_dossier_de_travail();
     // The main window is shown while it is created, before the editor exists:
     // its first show resets the study and shows the welcome screen.
     Form1 = new TForm1;
     Form1->montrer();
     Form2 = new TForm2;
+    if (!dossier_de_travail)
+        dialogues::boite(texte_dossier_de_travail_refuse(), legende_dossier_de_travail_refuse(),
+                         dialogues::TIcone::attention);
 }

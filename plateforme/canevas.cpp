@@ -2,6 +2,8 @@
 
 #include "garde.h"
 
+#include "study/angles.h"
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -194,7 +196,7 @@ QPainterPath chemin_arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, 
     const double rx = std::max(boite.width() / 2.0, 0.5), ry = std::max(boite.height() / 2.0, 0.5);
     // A ray's angle on the ellipse's own parameter (y up on the screen).
     auto angle = [&](int x, int y) {
-        return std::atan2(-(y - cy) / ry, (x - cx) / rx) * 180.0 / M_PI;
+        return std::atan2(-(y - cy) / ry, (x - cx) / rx) * 180.0 / pi_dessin;
     };
     const double a = angle(x3, y3);
     double etendue = std::fmod(angle(x4, y4) - a + 720.0, 360.0);

@@ -71,25 +71,31 @@ TScenario *TScenario::courant() { return g_scenario; }
 
 TScenario &TScenario::repondre(TReponse r)
 {
-    file_.append({Reponse::bouton, r, {}, 0});
+    file_.append({Reponse::bouton, r, {}, 0, {}});
     return *this;
 }
 
 TScenario &TScenario::choisir_fichier(const QString &nom)
 {
-    file_.append({Reponse::fichier, TReponse::aucune, nom, 0});
+    file_.append({Reponse::fichier, TReponse::aucune, nom, 0, {}});
     return *this;
 }
 
 TScenario &TScenario::annuler_fichier()
 {
-    file_.append({Reponse::annulation, TReponse::aucune, {}, 0});
+    file_.append({Reponse::annulation, TReponse::aucune, {}, 0, {}});
     return *this;
 }
 
 TScenario &TScenario::resultat_dialogue(int code)
 {
-    file_.append({Reponse::code, TReponse::aucune, {}, code});
+    file_.append({Reponse::code, TReponse::aucune, {}, code, {}});
+    return *this;
+}
+
+TScenario &TScenario::resultat_dialogue(int code, std::function<void(QDialog &)> geste)
+{
+    file_.append({Reponse::code, TReponse::aucune, {}, code, std::move(geste)});
     return *this;
 }
 
@@ -118,7 +124,7 @@ std::optional<TScenario::Reponse> TScenario::prendre(const TDemande &d)
     const bool seulement_ok = (d.forme == TForme::boite || d.forme == TForme::message);
     if (seulement_ok && messages_auto_ && (file_.isEmpty() || file_.front().genre != Reponse::bouton
                                            || file_.front().r != TReponse::ok))
-        return Reponse{Reponse::bouton, TReponse::ok, {}, 0};
+        return Reponse{Reponse::bouton, TReponse::ok, {}, 0, {}};
     if (file_.isEmpty()) {
         echouer(QStringLiteral("dialogue inattendu : ") + decrire(d));
         return std::nullopt;
@@ -311,6 +317,8 @@ int executer(QDialog &dlg, const QString &description)
     d.texte = description;
     if (TScenario *s = TScenario::courant()) {
         const auto r = s->prendre(d);
+        if (r && r->geste)
+            r->geste(dlg);
         return r ? r->valeur : int(QDialog::Rejected);
     }
     Reactivation react;

@@ -81,6 +81,9 @@ public:
     TScenario &choisir_fichier(const QString &nom);
     TScenario &annuler_fichier();
     TScenario &resultat_dialogue(int code);
+    // The same, after what the user does in the dialog before closing it
+    // (the print dialog: its printer as the user sets it).
+    TScenario &resultat_dialogue(int code, std::function<void(QDialog &)> geste);
     // Boxes and plain messages (OK only) answer themselves, still recorded.
     void accepter_messages(bool oui) { messages_auto_ = oui; }
 
@@ -97,6 +100,7 @@ public:
         TReponse r = TReponse::aucune;
         QString nom;
         int valeur = 0;
+        std::function<void(QDialog &)> geste;
     };
     // Used by the dialogs.
     std::optional<Reponse> prendre(const TDemande &d);

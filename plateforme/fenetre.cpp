@@ -157,8 +157,15 @@ bool TFenetre::changer_focus(QWidget *cible_brute, Qt::FocusReason raison)
             struct Retrait {
                 QSet<QWidget *> &s;
                 QWidget *w;
-                ~Retrait() { s.remove(w); }
-            } retrait{sorties_en_cours_, cle};
+                QPointer<QWidget> &destination;
+                QPointer<QWidget> avant;
+                ~Retrait()
+                {
+                    s.remove(w);
+                    destination = avant;
+                }
+            } retrait{sorties_en_cours_, cle, destination_, destination_};
+            destination_ = cible;
             plateforme::appeler(c->OnExit);
         }
         if (numero_demande_ != demande)

@@ -74,6 +74,9 @@ public:
     // false when the control cannot take it (hidden, disabled) or when a focus
     // move made inside the old control's Exit took its place.
     bool focaliser(QWidget *cible);
+    // While a control's Exit runs: the control the focus is going to (the
+    // button clicked, the field Tab reaches...); null otherwise.
+    QWidget *destination_focus() const { return destination_; }
     // Gives Qt's focus back to the recorded control (after a dialog).
     void restaurer_focus();
 
@@ -112,6 +115,7 @@ private:
     QWidget *client_ = nullptr;
     QMenuBar *barre_ = nullptr;
     QPointer<QWidget> actif_;
+    QPointer<QWidget> destination_;
     QSet<QWidget *> sorties_en_cours_;
     quint64 numero_demande_ = 0;
     int en_focalisation_ = 0;

@@ -2,6 +2,7 @@
 
 #include "dialogues.h"
 #include "study/erreurs.h"
+#include "study/travail.h"
 
 #include <exception>
 
@@ -20,7 +21,11 @@ void garde(const std::function<void()> &gestionnaire)
     }
     ++g_profondeur;
     try {
+        // One handler the layer runs is one command: what it changed in the
+        // work files is written once, when it ends.
+        CommandeFichiers commande;
         gestionnaire();
+        commande.terminer();
         --g_profondeur;
     } catch (const ErreurES &e) {
         --g_profondeur;

@@ -1,7 +1,8 @@
 // The edge of every event handler the layer dispatches: a run-time I/O error
 // ends the handler and is shown in one French error box. Handlers called from
 // inside another handler (a Change run by an Exit's write) let the error go up
-// to the outermost one, so the whole command stops.
+// to the outermost one, so the whole command stops. The outermost handler is
+// one command for the work files: "memo" is written once, at its end.
 #pragma once
 
 #include <functional>

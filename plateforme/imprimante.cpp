@@ -2,13 +2,21 @@
 
 #include "dialogues.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int resolution_impression = 300;
@@ -214,6 +222,49 @@ int TImprimante::PageHeight() const
     return qRound(printer_->paperRect(QPrinter::Millimeter).height() * printer_->resolution() / 25.4);
 }
 
+namespace {
+
+// The file a PDF document goes to, opened before anything is drawn. A file
+// is written beside its place and put there once whole, so that a failed
+// write leaves nothing of itself and an earlier file of that name as it was.
+// A device (or the like) is written in place, never replaced; opened without
+// waiting, so that a named pipe nobody reads is refused, not a hang.
+std::unique_ptr<QFileDevice> ouvrir_fichier_pdf(const QString &nom)
+{
+    const QFileInfo info(nom);
+    if (info.exists() && !info.isFile()) {
+        const int fd = ::open(QFile::encodeName(nom).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        auto f = std::make_unique<QFile>();
+        if (!f->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return nullptr;
+        }
+        return f;
+    }
+    auto f = std::make_unique<QSaveFile>(nom);
+    if (!f->open(QIODevice::WriteOnly))
+        return nullptr;
+    return f;
+}
+
+// The whole document into its file; false when any part of it failed.
+bool ecrire_document(QFileDevice &f, const QByteArray &document)
+{
+    if (f.write(document) != document.size())
+        return false;
+    if (auto *s = qobject_cast<QSaveFile *>(&f))
+        return s->commit();
+    if (!f.flush())
+        return false;
+    f.close();
+    return f.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
 bool TImprimante::BeginDoc()
 {
     erreur_.clear();
@@ -228,22 +279,47 @@ bool TImprimante::BeginDoc()
         // Recorded only.
         ++sortie->documents_commences;
     } else {
-        if (sortie) {
-            printer_->setOutputFormat(QPrinter::PdfFormat);
-            printer_->setOutputFileName(sortie->fichier());
+        nom_fichier_ = sortie ? sortie->fichier()
+                       : printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
+                                                                         : QString();
+        const QString ne_commence_pas =
+            QStringLiteral("L'impression ne peut pas commencer : le fichier \"%1\" ne peut pas être écrit.");
+        QPaintDevice *support = printer_;
+        if (!nom_fichier_.isEmpty()) {
+            fichier_ = ouvrir_fichier_pdf(nom_fichier_);
+            if (!fichier_) {
+                erreur_ = ne_commence_pas.arg(nom_fichier_);
+                return false;
+            }
+            tampon_ = std::make_unique<QBuffer>();
+            tampon_->open(QIODevice::WriteOnly);
+            pdf_ = std::make_unique<QPdfWriter>(tampon_.get());
+            pdf_->setResolution(resolution_impression);
+            QPageLayout page = printer_->pageLayout();
+            page.setMode(QPageLayout::FullPageMode);
+            pdf_->setPageLayout(page);
+            pdf_->setTitle(printer_->docName());
+            pdf_->setCreator(printer_->creator());
+            support = pdf_.get();
+        } else {
+            printer_->setResolution(resolution_impression);
         }
-        printer_->setResolution(resolution_impression);
         auto *p = new QPainter;
-        if (!p->begin(printer_)) {
+        if (!p->begin(support)) {
             delete p;
-            const QString fichier = printer_->outputFileName();
-            erreur_ = fichier.isEmpty()
-                          ? QStringLiteral("L'imprimante ne peut pas commencer l'impression.")
-                          : QStringLiteral("L'impression ne peut pas commencer : le fichier \"%1\" ne peut pas "
-                                           "être écrit.")
-                                .arg(fichier);
+            erreur_ = nom_fichier_.isEmpty() ? QStringLiteral("L'imprimante ne peut pas commencer l'impression.")
+                                             : ne_commence_pas.arg(nom_fichier_);
+            abandonner_fichier();
             return false;
         }
+        // A paint engine starts with a hairline, and the printer's keeps the
+        // pen of the document before; a pen equal to the new painter's own is
+        // never sent to it. Sent here, every document starts from the
+        // canvas's black solid pen of one pixel.
+        p->setPen(Qt::NoPen);
+        p->setPen(QPen(QBrush(Qt::black), 1));
+        p->setBrush(Qt::SolidPattern);
+        p->setBrush(Qt::NoBrush);
         peintre_ = p;
         canevas_.set_peintre(peintre_);
         if (sortie)
@@ -259,7 +335,9 @@ void TImprimante::NewPage()
 {
     if (!en_cours_)
         return;
-    if (peintre_)
+    if (pdf_)
+        pdf_->newPage();
+    else if (peintre_)
         printer_->newPage();
     ++page_;
     canevas_.set_page(page_);
@@ -284,10 +362,21 @@ bool TImprimante::EndDoc()
     }
     canevas_.set_peintre(nullptr);
     canevas_.set_journal(nullptr);
+    if (fini && fichier_) {
+        pdf_.reset();
+        fini = ecrire_document(*fichier_, tampon_->data());
+    }
     if (!fini) {
-        erreur_ = QStringLiteral("L'impression n'a pas pu être terminée.");
+        erreur_ = nom_fichier_.isEmpty()
+                      ? QStringLiteral("L'impression n'a pas pu être terminée.")
+                      : QStringLiteral("L'impression n'a pas pu être terminée : le fichier \"%1\" n'a pas pu être "
+                                       "écrit en entier (disque plein ou retiré ?) ; il n'en reste rien.")
+                            .arg(nom_fichier_);
+        abandonner_fichier();
         return false;
     }
+    fichier_.reset();
+    tampon_.reset();
     if (g_sortie)
         ++g_sortie->documents_finis;
     return true;
@@ -299,18 +388,27 @@ void TImprimante::Abort()
         return;
     en_cours_ = false;
     if (peintre_) {
-        const bool fichier = printer_->outputFormat() == QPrinter::PdfFormat;
-        const QString nom = printer_->outputFileName();
-        printer_->abort();
+        if (!pdf_)
+            printer_->abort();
         peintre_->end();
         delete peintre_;
         peintre_ = nullptr;
-        // A half-written document is no document.
-        if (fichier && !nom.isEmpty())
-            QFile::remove(nom);
     }
+    // A half-made document is no document.
+    abandonner_fichier();
     canevas_.set_peintre(nullptr);
     canevas_.set_journal(nullptr);
+}
+
+void TImprimante::abandonner_fichier()
+{
+    // A file not committed is dropped with its writer; a device keeps what
+    // it was given.
+    if (auto *s = qobject_cast<QSaveFile *>(fichier_.get()))
+        s->cancelWriting();
+    fichier_.reset();
+    pdf_.reset();
+    tampon_.reset();
 }
 
 TImprimante &Printer()
@@ -323,9 +421,14 @@ TImprimante &Printer()
     return *g_imprimante;
 }
 
-bool dialogue_impression()
+bool dialogue_impression(const QString &document)
 {
-    QPrintDialog d(&Printer().qprinter());
+    QPrinter &printer = Printer().qprinter();
+    const QString nom = document.isEmpty() ? QStringLiteral("Kinovar") : document;
+    printer.setDocName(nom);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(QDir::current().filePath(nom + QStringLiteral(".pdf")));
+    QPrintDialog d(&printer);
     d.setWindowTitle(QStringLiteral("Imprimer"));
     return dialogues::executer(d, QStringLiteral("Imprimer")) == QDialog::Accepted;
 }

@@ -14,9 +14,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <vector>
 
+class QBuffer;
+class QFileDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 // One drawing call as the printer's canvas received it, with the state it drew
@@ -98,16 +102,26 @@ public:
     bool BeginDoc();
     void NewPage();
     // Ends the document. False when it could not be finished (a file that
-    // could not be written).
+    // could not be written whole: a full disk, a device that refuses it);
+    // no part of it is then left in the file's place.
     bool EndDoc();
-    // Ends a document that is under way without finishing it.
+    // Ends a document that is under way without finishing it; nothing is
+    // left of it.
     void Abort();
     QString erreur() const { return erreur_; }
 
     QPrinter &qprinter() { return *printer_; }
 
 private:
+    // Drops the file of a document not finished.
+    void abandonner_fichier();
     QPrinter *printer_;
+    // A document to a PDF file is made in memory and written to its file,
+    // opened when it starts, once it is whole: every write is checked.
+    std::unique_ptr<QBuffer> tampon_;
+    std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<QFileDevice> fichier_;
+    QString nom_fichier_;
     QPainter *peintre_ = nullptr;
     TCanevasImpression canevas_;
     bool en_cours_ = false;
@@ -118,8 +132,11 @@ private:
 // The program's printer, made at its first use.
 TImprimante &Printer();
 
-// The platform's print dialog: true when the user asks to print.
-bool dialogue_impression();
+// The platform's print dialog: true when the user asks to print. The
+// document takes the given name; printed to a file, the file proposed is
+// that name with ".pdf" in the current folder (a printer chosen before stays
+// the one proposed).
+bool dialogue_impression(const QString &document = QString());
 // The printer set-up dialog; its answer is the user's.
 void dialogue_mise_en_page();
 

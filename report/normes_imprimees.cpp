@@ -8,6 +8,7 @@
 #include "study/variables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -35,16 +36,28 @@ void cellule(TCanevasImpression &c, int x, int y, const QString &t, const QStrin
 
 } // namespace
 
-void imprimer_normes(TCanevasImpression &c, int X0, int Y0, int H, int V)
+void imprimer_normes(TCanevasImpression &c, int X0, int Y0, int H, int V, int droite)
 {
     const int n = nombre_actions_etude();
     // 1. Widths in characters, edges.
     int wN = 0, wR = 7, wT = 7, wP = 7;
     for (int k = 1; k <= n; ++k) {
-        wN = std::max(wN, int(nom_dequoi[k].size() + nom_surquoi[k].size()));
         wR = std::max(wR, int(textes_action[k][grNormeR].size()));
         wT = std::max(wT, int(textes_action[k][grTetaR].size()));
         wP = std::max(wP, int(textes_action[k][grPhiR].size()));
+    }
+    // The figure ends with its "x", 12·H + 8·H right of the table: the names
+    // give way so that the numbers and the figure stay left of droite.
+    c.Font.Style = 0;
+    c.Font.Size = 8;
+    const int lx = c.TextWidth(QStringLiteral("x"));
+    const int place = droite - X0 - lx - arrondi(8.0 * H) - (wR + wT + wP + 6 + 5 + 12) * H;
+    std::array<QString, nb_emplacements> dequoi, surquoi;
+    for (int k = 1; k <= n; ++k) {
+        dequoi[k] = nom_dequoi[k];
+        surquoi[k] = nom_surquoi[k];
+        couper_noms(dequoi[k], surquoi[k], place >= 0 ? place / H : -1);
+        wN = std::max(wN, int(dequoi[k].size() + surquoi[k].size()));
     }
     const int c0 = X0, c1 = c0 + (wN + 5) * H, c2 = c1 + (wR + 2) * H, c3 = c2 + (wT + 2) * H,
               c4 = c3 + (wP + 2) * H;
@@ -70,17 +83,17 @@ void imprimer_normes(TCanevasImpression &c, int X0, int Y0, int H, int V)
     for (int k = 1; k <= n; ++k) {
         const int yt = Y0 + arrondi(V / 4.0 + 1.5 * k * V);
         const int ya = Y0 + arrondi(0.75 * V + 1.5 * k * V);
-        const int l = int(nom_dequoi[k].size());
+        const int l = int(dequoi[k].size());
         c.Pen.Color = clBlue;
         c.Font.Color = clBlue;
-        c.TextOut(c0 + H, yt, nom_dequoi[k]);
+        c.TextOut(c0 + H, yt, dequoi[k]);
         const int xa = c0 + H + arrondi((l + 3) * H * 0.9);
         c.MoveTo(c0 + H + arrondi(l * H * 0.9), ya);
         c.LineTo(xa, ya);
         c.LineTo(xa - 6, ya - 6);
         c.LineTo(xa, ya);
         c.LineTo(xa - 6, ya + 6);
-        c.TextOut(c0 + H + arrondi((l + 4) * H * 0.9), yt, nom_surquoi[k]);
+        c.TextOut(c0 + H + arrondi((l + 4) * H * 0.9), yt, surquoi[k]);
         c.Font.Color = clBlack;
         c.Pen.Color = clBlack;
         cellule(c, c1 + H, yt, textes_action[k][grNormeR], QString());

@@ -11,11 +11,14 @@
 
 namespace {
 
-// The page being laid out: the canvas, the two units and the cursor.
+// The page being laid out: the canvas, the two units, the cursor and the
+// right edge that the numbers and figures stay left of (the left margin
+// again, 2·H from the sheet's edge).
 struct Page {
     TCanevasImpression &c;
     int H, V;
     int x, y;
+    int droite;
 
     void police(int taille, int style, TColor couleur)
     {
@@ -122,9 +125,17 @@ void bloc_bilan(Page &p, FenetreRapport &f)
         const QString hint = f.hint_bilan(k);
         const int tag = std::clamp(f.tag_bilan(k), 2, int(std::max<qsizetype>(hint.size(), 2)));
         const QString application = hint.mid(0, 1), reduction = hint.mid(1, 1);
-        const QString d = hint.mid(2, tag - 2), s = hint.mid(tag);
+        QString d = hint.mid(2, tag - 2), s = hint.mid(tag);
+        const QString point = QStringLiteral("définie au point  ") + reduction + QStringLiteral(" ( ")
+                              + textes_action[k][grx] + QStringLiteral(" , ") + textes_action[k][gry]
+                              + QStringLiteral(" , ") + textes_action[k][grz] + QStringLiteral(" )");
+        const int x = 2 * H, h = arrondi(V / 2.0);
+        // The point's coordinates stay on the sheet: the names give way.
+        p.police(10, 0, clBlack);
+        const int place = p.droite - (x + arrondi(4.5 * H) + 2 * H) - c.TextWidth(point);
+        couper_noms(d, s, place >= 0 ? place / H : -1);
         const int ld = int(d.size()), ls = int(s.size());
-        const int x = 2 * H, h = arrondi(V / 2.0), w = (ld + ls + 6) * H;
+        const int w = (ld + ls + 6) * H;
         accolade(c, x, p.y, h, 4, 3, true);
         accolade(c, x + w, p.y, h, 3, 2, false);
         p.police(14, 0, clBlack);
@@ -133,10 +144,7 @@ void bloc_bilan(Page &p, FenetreRapport &f)
         c.TextOut(x + arrondi(3.5 * H), p.y + arrondi(V / 6.0), d);
         c.TextOut(x + arrondi(3.5 * H) + arrondi((ld + 1.9) * H), p.y + arrondi(V / 6.0), s);
         p.police(10, 0, clBlack);
-        c.TextOut(x + arrondi(4.5 * H) + (ld + ls + 2) * H, p.y,
-                  QStringLiteral("définie au point  ") + reduction + QStringLiteral(" ( ") + textes_action[k][grx]
-                      + QStringLiteral(" , ") + textes_action[k][gry] + QStringLiteral(" , ")
-                      + textes_action[k][grz] + QStringLiteral(" )"));
+        c.TextOut(x + arrondi(4.5 * H) + (ld + ls + 2) * H, p.y, point);
         const int xa = x + arrondi(3.5 * H) + H + arrondi(ld * H / 1.4);
         p.y += arrondi(V / 1.8);
         const int pointe = xa + arrondi(1.8 * H), b = arrondi(V / 5.0);
@@ -240,8 +248,7 @@ bool bloc_equations(Page &p, FenetreRapport &f)
 {
     const int H = p.H, V = p.V;
     p.y += 2 * V;
-    compter_inconnues();
-    if (nb_actions <= 1 || nb_inconnues == 0)
+    if (!equations_a_imprimer())
         return false;
     p.taille(10);
     p.x = 2 * H;
@@ -284,12 +291,39 @@ int place_normes(int V)
 
 } // namespace
 
+void couper_noms(QString &dequoi, QString &surquoi, int n)
+{
+    n = std::max(n, 2);
+    int ld = int(dequoi.size()), ls = int(surquoi.size());
+    if (ld + ls <= n)
+        return;
+    while (ld + ls > n)
+        (ld >= ls ? ld : ls) -= 1;
+    auto couper = [](QString &nom, int l) {
+        if (l >= nom.size())
+            return;
+        nom.truncate(std::max(l - 1, 0));
+        while (nom.endsWith(QLatin1Char(' ')))
+            nom.chop(1);
+        nom += QChar(0x2026);
+    };
+    couper(dequoi, ld);
+    couper(surquoi, ls);
+}
+
+bool equations_a_imprimer()
+{
+    compter_inconnues();
+    // Solved values kept out of equilibrium print their sums that are not 0.
+    return nb_actions > 1 && (nb_inconnues != 0 || sommes_connues_non_nulles());
+}
+
 void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, const QString &date)
 {
     TCanevasImpression &c = imprimante.Canvas();
     const int H = facteur_horizontal, V = facteur_vertical;
     const int largeur = imprimante.PageWidth(), hauteur = imprimante.PageHeight();
-    Page p{c, H, V, 2 * H, 2 * V};
+    Page p{c, H, V, 2 * H, 2 * V, largeur - 2 * H};
     c.Font.Name = QStringLiteral("MS Serif");
     p.police(10, 0, clBlack);
     bool table_page_2 = false, page_2 = false;
@@ -337,7 +371,7 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
         }
     }
     if (haut_table >= 0) {
-        imprimer_normes(c, 2 * H, haut_table, H, V);
+        imprimer_normes(c, 2 * H, haut_table, H, V, p.droite);
         page_1_tenue = true;
     }
     if (!page_2)
@@ -352,5 +386,5 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &f, co
     if (option_graphique)
         image(vue);
     if (table_page_2)
-        imprimer_normes(c, 2 * H, haut_table, H, V);
+        imprimer_normes(c, 2 * H, haut_table, H, V, p.droite);
 }

@@ -28,6 +28,10 @@ public:
     virtual QImage image_vue() = 0;
 };
 
+// Whether the report has equations to print: more than one action, and an
+// unknown or known values out of equilibrium (counts the unknowns first).
+bool equations_a_imprimer();
+
 // The whole report on a printer whose document has begun; a second page of
 // the same document when the layout asks for it. Reads the print options, H
 // and V and the student's details from the shared data. May throw ErreurES
@@ -40,8 +44,14 @@ void imprimer_rapport(imprimante::TImprimante &imprimante, FenetreRapport &fenet
 void imprimer_equations(TCanevasImpression &c, int X0, int Y0, int H, int V);
 
 // The ruled table of the norms and angles of the resultants, its top-left
-// corner at (X0, Y0), and the figure of the angles right of it.
-void imprimer_normes(TCanevasImpression &c, int X0, int Y0, int H, int V);
+// corner at (X0, Y0), and the figure of the angles right of it, both left of
+// x = droite: the names of the solids that would push them further are cut.
+void imprimer_normes(TCanevasImpression &c, int X0, int Y0, int H, int V, int droite);
+
+// The two solids of an action within n characters together, for a line that
+// must keep its numbers on the sheet: the longer loses its end first, and a
+// name cut ends with "…"; names that fit are left whole.
+void couper_noms(QString &dequoi, QString &surquoi, int n);
 
 // The figure of the angles teta and phi, its origin O at (X0, Y0).
 void imprimer_figure_spherique(TCanevasImpression &c, int X0, int Y0, int H, int V);

@@ -1,7 +1,7 @@
 #include "report/vue3d.h"
 
-#include "mainwindow/remplissage.h"
 #include "plateforme/arrondi.h"
+#include "plateforme/remplissage.h"
 #include "statics/inconnues.h"
 
 #include <QPoint>

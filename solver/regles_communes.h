@@ -105,4 +105,4 @@ Extended zero_d_arrondi(Extended s, Extended ordre);
 // most 0,5. Never for a huge value or for a value that is not a number.
 bool residu_nul(Extended r);
 // Whether a sine or cosine of a given angle can be divided by, and the angle in
-// radians: angle_utilisable and radians (statics/outils.h).
+// radians: angle_utilisable (statics/outils.h) and radians (study/angles.h).

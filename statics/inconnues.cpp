@@ -3,6 +3,7 @@
 #include "study/variables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 const QString titre_resolution_impossible =
@@ -155,4 +156,32 @@ void verifier_moments(SurfaceTexte &surface)
         if (std::fabs(s) > tolerance)
             signaler_ligne(surface, constat_somme_moments('z'));
     }
+}
+
+bool sommes_connues_non_nulles()
+{
+    const int n = nombre_actions_etude();
+    std::array<Extended, 6> somme{};
+    std::array<bool, 6> inconnue{};
+    for (int k = 1; k <= n; ++k) {
+        const TValeursAction &v = valeurs_action[k];
+        const Extended x = v[grx], y = v[gry], z = v[grz], X = v[grX], Y = v[grY], Z = v[grZ];
+        somme[0] += X;
+        somme[1] += Y;
+        somme[2] += Z;
+        somme[3] += v[grL] + y * Z - z * Y;
+        somme[4] += v[grM] + z * X - x * Z;
+        somme[5] += v[grN] + x * Y - y * X;
+        const bool iX = inconnue_X[k], iY = inconnue_Y[k], iZ = inconnue_Z[k];
+        inconnue[0] = inconnue[0] || iX;
+        inconnue[1] = inconnue[1] || iY;
+        inconnue[2] = inconnue[2] || iZ;
+        inconnue[3] = inconnue[3] || iY || iZ || inconnue_L[k];
+        inconnue[4] = inconnue[4] || iX || iZ || inconnue_M[k];
+        inconnue[5] = inconnue[5] || iX || iY || inconnue_N[k];
+    }
+    for (std::size_t i = 0; i < 6; ++i)
+        if (!inconnue[i] && std::fabs(somme[i]) > tolerance)
+            return true;
+    return false;
 }

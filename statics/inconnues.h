@@ -24,6 +24,12 @@ void verifier_resultante(SurfaceTexte &surface);
 // arrays as verifier_resultante, run just before, left them.
 void verifier_moments(SurfaceTexte &surface);
 
+// True when a sum of the P.F.S about the origin that holds no unknown is not
+// 0 beyond tolerance: the known values are not in equilibrium (a study kept
+// as a resolution that found it so left it). Reads valeurs_action and the
+// unknown flags of actions 1..nb_actions; changes nothing.
+bool sommes_connues_non_nulles();
+
 // Texts of the findings.
 extern const QString titre_resolution_impossible;
 QString constat_somme_composantes(char axe);   // axe 'x', 'y' or 'z'

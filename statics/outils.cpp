@@ -3,7 +3,6 @@
 #include "statics/inconnues.h"
 
 #include <cmath>
-#include <numbers>
 
 QString texte_borne(const QString &t)
 {
@@ -14,11 +13,6 @@ bool angle_utilisable(Extended s)
 {
     // A comparison rather than a rounding to an integer: defined for every value.
     return std::fabs(100 * s) > 0.5L;
-}
-
-Extended radians(Extended degres)
-{
-    return degres * std::numbers::pi_v<long double> / 180;
 }
 
 QString lettre_origine_etude(int sauf)

@@ -1,6 +1,7 @@
 // Small shared rules of the statics routines.
 #pragma once
 
+#include "study/angles.h"
 #include "study/composantes.h"
 #include "study/variables.h"
 
@@ -16,6 +17,3 @@ bool angle_utilisable(Extended s);
 // The letter that names the origin: that of the last action whose point is
 // exactly (0, 0, 0), action sauf left out; "O" when no action lies there.
 QString lettre_origine_etude(int sauf = 0);
-
-// An angle in degrees, in radians, in extended precision.
-Extended radians(Extended degres);

@@ -3,19 +3,14 @@
 // per family through a view of their six buffer variables.
 #include "conversions.h"
 
+#include "affichage.h"
+#include "angles.h"
 #include "variables.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr Extended pi = 3.14159265358979323846264338327950288L;
-// How far beyond 1 a ratio of the completions may lie through rounding alone.
-constexpr Extended marge_rapport = 1e-12L;
-
-Extended en_radians(Extended a) { return (a * pi) / 180; }
-Extended en_degres(Extended r) { return (r * 180) / pi; }
 
 struct Vecteur {
     Extended &a, &b, &c, &n, &teta, &phi;
@@ -31,15 +26,23 @@ Vecteur moment()
     return {saisie_L, saisie_M, saisie_N, saisie_normeM, saisie_tetaM, saisie_phiM};
 }
 
+// An angle just below 360 that the display writes as 360 (three integer
+// digits and the separator, plus the precision's decimals).
+bool affiche_360(Extended angle)
+{
+    return angle > 359 && format_general(angle, 4 + precision_affichage) == QLatin1String("360");
+}
+
 // teta of the projection (a, c), from +c towards +a, in [0, 360). An angle
-// just below 360 that rounds to 360 is 0, the same direction.
+// just below 360 that rounds to 360, or that the display would write so, is
+// 0: the same direction as far as the angle shows it.
 Extended angle_plan(Extended a, Extended c)
 {
     Extended teta = 0;
     if (c == 0) {
         teta = a > 0 ? 90 : (a < 0 ? 270 : 0);
     } else {
-        const Extended t = en_degres(std::atan(std::fabs(a / c)));
+        const Extended t = degres(std::atan(std::fabs(a / c)));
         if (a > 0)
             teta = c > 0 ? t : 180 - t;
         else if (a < 0)
@@ -47,7 +50,7 @@ Extended angle_plan(Extended a, Extended c)
         else
             teta = c > 0 ? 0 : 180;
     }
-    return teta >= 360 ? 0 : teta;
+    return teta >= 360 || affiche_360(teta) ? 0 : teta;
 }
 
 void norme_angles(Vecteur v)
@@ -74,7 +77,7 @@ void norme_angles(Vecteur v)
     if (b == 0) {
         phi = teta <= 180 ? 90 : 270;
     } else {
-        const Extended p = en_degres(std::atan(std::sqrt(a * a + c * c) / std::fabs(b)));
+        const Extended p = degres(std::atan(std::sqrt(a * a + c * c) / std::fabs(b)));
         if (teta <= 180)
             phi = b > 0 ? p : 180 - p;
         else
@@ -92,8 +95,8 @@ void norme_angles(Vecteur v)
 // vector, so it turns all three components.
 void composantes(Vecteur v, bool &garde)
 {
-    const Extended t = en_radians(v.teta);
-    const Extended p = en_radians(v.phi);
+    const Extended t = radians(v.teta);
+    const Extended p = radians(v.phi);
     Extended a = std::fabs(v.n * std::sin(p) * std::sin(t));
     if (v.teta > 180)
         a = -a;
@@ -129,7 +132,7 @@ bool completer_cas_nuls(Vecteur v)
 // rounding; false when it lies beyond for real.
 bool rapport_admis(Extended &u)
 {
-    if (!std::isfinite(u) || std::fabs(u) > 1 + marge_rapport)
+    if (!std::isfinite(u) || std::fabs(u) > 1 + marge_arrondi)
         return false;
     u = std::clamp(u, Extended(-1), Extended(1));
     return true;
@@ -159,50 +162,34 @@ bool completer_sur_l_axe(Vecteur v, const Extended &donnee, Extended &autre, boo
         return false;
     garde = true;
     autre = 0;
-    v.b = v.n * std::cos(en_radians(v.phi));
+    v.b = v.n * std::cos(radians(v.phi));
     v.teta = teta_convention(v);
     ranger_phi(v);
     return true;
 }
 
-bool completer_par_a(Vecteur v, bool &garde)
+// The completion from the transverse component given, a (par_a) or c: u is
+// its ratio to n sin phi, the sine of teta when a is given, its cosine when c
+// is; the other component follows from teta.
+bool completer_par(Vecteur v, bool par_a, bool &garde)
 {
     if (completer_cas_nuls(v)) {
         garde = true;
         return true;
     }
-    const Extended p = en_radians(v.phi);
+    Extended &donnee = par_a ? v.a : v.c;
+    Extended &autre = par_a ? v.c : v.a;
+    const Extended p = radians(v.phi);
     const Extended s = v.n * std::sin(p);
     if (s == 0)
-        return completer_sur_l_axe(v, v.a, v.c, garde);
-    Extended u = v.a / s;
+        return completer_sur_l_axe(v, donnee, autre, garde);
+    Extended u = donnee / s;
     if (!rapport_admis(u))
         return false;
     garde = true;
-    const Extended teta = en_degres(std::atan2(u, std::sqrt(std::max(Extended(0), 1 - u * u))));
-    v.c = s * std::cos(en_radians(teta));
-    v.b = v.n * std::cos(p);
-    v.teta = teta_convention(v);
-    ranger_phi(v);
-    return true;
-}
-
-bool completer_par_c(Vecteur v, bool &garde)
-{
-    if (completer_cas_nuls(v)) {
-        garde = true;
-        return true;
-    }
-    const Extended p = en_radians(v.phi);
-    const Extended s = v.n * std::sin(p);
-    if (s == 0)
-        return completer_sur_l_axe(v, v.c, v.a, garde);
-    Extended u = v.c / s;
-    if (!rapport_admis(u))
-        return false;
-    garde = true;
-    const Extended teta = en_degres(std::atan2(std::sqrt(std::max(Extended(0), 1 - u * u)), u));
-    v.a = s * std::sin(en_radians(teta));
+    const Extended r = std::sqrt(std::max(Extended(0), 1 - u * u));
+    const Extended teta = degres(par_a ? std::atan2(u, r) : std::atan2(r, u));
+    autre = s * (par_a ? std::cos(radians(teta)) : std::sin(radians(teta)));
     v.b = v.n * std::cos(p);
     v.teta = teta_convention(v);
     ranger_phi(v);
@@ -229,9 +216,9 @@ void calculer_coordonnees_point() { composantes(point(), coordonnees_point_calcu
 void calculer_composantes_R() { composantes(resultante(), composantes_R_calculees); }
 void calculer_composantes_M() { composantes(moment(), composantes_M_calculees); }
 
-bool completer_point_par_x() { return completer_par_a(point(), point_complete_par_x); }
-bool completer_point_par_z() { return completer_par_c(point(), point_complete_par_z); }
-bool completer_R_par_X() { return completer_par_a(resultante(), R_complete_par_X); }
-bool completer_R_par_Z() { return completer_par_c(resultante(), R_complete_par_Z); }
-bool completer_M_par_L() { return completer_par_a(moment(), M_complete_par_L); }
-bool completer_M_par_N() { return completer_par_c(moment(), M_complete_par_N); }
+bool completer_point_par_x() { return completer_par(point(), true, point_complete_par_x); }
+bool completer_point_par_z() { return completer_par(point(), false, point_complete_par_z); }
+bool completer_R_par_X() { return completer_par(resultante(), true, R_complete_par_X); }
+bool completer_R_par_Z() { return completer_par(resultante(), false, R_complete_par_Z); }
+bool completer_M_par_L() { return completer_par(moment(), true, M_complete_par_L); }
+bool completer_M_par_N() { return completer_par(moment(), false, M_complete_par_N); }

@@ -26,8 +26,9 @@ void calculer_norme_angles(Extended a, Extended b, Extended c, Extended &n, Exte
 // Completions: n, phi and one transverse component are known. teta comes out
 // by the convention, from the completed a and c, so that the components
 // computed back from (n, teta, phi) are the same vector. A ratio a/(n sin phi)
-// or c/(n sin phi) outside [-1, 1] beyond rounding (1e-12) means inconsistent
-// data: nothing is computed, the guard stays as it was, and false is returned.
+// or c/(n sin phi) outside [-1, 1] beyond rounding (marge_arrondi of
+// study/angles.h) means inconsistent data: nothing is computed, the guard
+// stays as it was, and false is returned.
 bool completer_point_par_x();
 bool completer_point_par_z();
 bool completer_R_par_X();

@@ -6,6 +6,7 @@
 
 #include "codec.h"
 #include "ouverture.h"
+#include "travail.h"
 #include "study/composantes.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,9 +33,20 @@ constexpr int taille_paire = 52;
 constexpr int pos_valeur_paire = 42;   // after the text (41) and one pad byte
 constexpr int pos_commentaire = 1022;
 constexpr int pos_inconnues = 1105;
+constexpr int nb_inconnues_fiche = 6;
+constexpr int bourrage_final = 1;   // one pad byte ends the record
 
-const QString nom_memo = QStringLiteral("memo");
-const QString nom_copie = QStringLiteral("sauver.dat");
+// Each field begins where the one before it ends: a string is its length byte
+// and its characters, a pair its text, one pad byte and its 10-byte value.
+static_assert(pos_dequoi == pos_localisation + 1 + longueur_lettre);
+static_assert(pos_surquoi == pos_dequoi + 1 + longueur_nom);
+static_assert(pos_pointr == pos_surquoi + 1 + longueur_nom);
+static_assert(pos_paires == pos_pointr + 1 + longueur_lettre);
+static_assert(pos_valeur_paire == 1 + longueur_texte + 1);
+static_assert(taille_paire == pos_valeur_paire + taille_extended);
+static_assert(pos_commentaire == pos_paires + nb_paires_fiche * taille_paire);
+static_assert(pos_inconnues == pos_commentaire + 1 + longueur_commentaire);
+static_assert(pos_inconnues + nb_inconnues_fiche + bourrage_final == taille_fiche_action);
 
 constexpr std::array<TGrandeur, 6> composantes = {grX, grY, grZ, grL, grM, grN};
 
@@ -51,26 +64,9 @@ int code_ouverture(int e, const QString &nom, bool lecture)
     case ENOTDIR: case ENAMETOOLONG: return es_chemin_introuvable;
     case EMFILE: case ENFILE: return es_trop_de_fichiers;
     case EACCES: case EPERM: case EROFS: case EISDIR: case ETXTBSY: return es_acces_refuse;
+    case ELOOP: return es_acces_refuse;   // a link that leads back to itself: no file
     default: return lecture ? es_lecture_au_dela_fin : es_ecriture_disque;
     }
-}
-
-std::FILE *ouvrir(const QString &nom, const char *mode)
-{
-    errno = 0;
-    return std::fopen(QFile::encodeName(nom).constData(), mode);
-}
-
-// Writes, flushes and closes, throwing on the first failure.
-void ecrire_et_fermer(std::FILE *f, const QString &nom, qint64 position, const QByteArray &contenu)
-{
-    bool ok = position == 0 || std::fseek(f, long(position), SEEK_SET) == 0;
-    ok = ok && std::fwrite(contenu.constData(), 1, std::size_t(contenu.size()), f)
-                   == std::size_t(contenu.size());
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok)
-        throw ErreurES(es_ecriture_disque, nom);
 }
 
 constexpr qint64 taille_etude_maxi = qint64(nb_fiches_maxi) * taille_fiche_action;
@@ -79,7 +75,7 @@ constexpr qint64 taille_etude_maxi = qint64(nb_fiches_maxi) * taille_fiche_actio
 QByteArray contenu_du_memo()
 {
     QByteArray contenu;
-    if (const int code = lire_fichier(nom_memo, taille_etude_maxi, contenu))
+    if (const int code = lire_fichier_de_travail(nom_memo, taille_etude_maxi, contenu))
         throw ErreurES(code, nom_memo);
     return contenu;
 }
@@ -94,18 +90,16 @@ QByteArray contenu_du_memo()
     throw ErreurES(court ? es_lecture_au_dela_fin : es_format_invalide, nom_memo);
 }
 
-// Number of whole records of "memo", which must hold the header and at most
+// The bytes of "memo", which must be whole records: the header and at most
 // ten actions.
-int fiches_du_memo()
+QByteArray fiches_du_memo()
 {
     const QByteArray contenu = contenu_du_memo();
     if (contenu.isEmpty() || contenu.size() % taille_fiche_action != 0
         || contenu.size() > taille_etude_maxi)
         memo_endommage(contenu);
-    return int(contenu.size() / taille_fiche_action);
+    return contenu;
 }
-
-void ecrire_etude(const QString &nom) { ecrire_fichier(nom, encoder_etude()); }
 
 // The record of the action shown in the editor; the values come from the
 // editing buffer, the flags from the component fields.
@@ -167,7 +161,7 @@ QByteArray encoder_fiche(const TFicheAction &f)
         encoder_extended(f.valeurs[p], paire + pos_valeur_paire);
     }
     encoder_chaine(f.commentaire, longueur_commentaire, o + pos_commentaire);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < nb_inconnues_fiche; ++i)
         o[pos_inconnues + i] = f.inconnues[i] ? 1 : 0;
     return octets;
 }
@@ -200,7 +194,7 @@ bool decoder_fiche(const char *o, TFicheAction &f)
     }
     if (!ok)
         return false;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < nb_inconnues_fiche; ++i)
         lu.inconnues[i] = o[pos_inconnues + i] != 0;
     f = lu;
     return true;
@@ -230,9 +224,27 @@ void charger_emplacement(int s, const TFicheAction &f)
         valeurs_action[s][ordre_fiche[p]] = f.valeurs[p];
     }
     commentaire_action[s] = f.commentaire;
+    // The flags follow the texts, whatever the file's flag bytes say.
     const auto d = drapeaux();
     for (int i = 0; i < 6; ++i)
-        (*d[i])[s] = f.inconnues[i];
+        (*d[i])[s] = composante_inconnue(s, composantes[i]);
+}
+
+bool valeurs_admises(const std::vector<TFicheAction> &fiches)
+{
+    for (const TFicheAction &f : fiches)
+        for (Extended v : f.valeurs)
+            if (!(std::fabs(v) <= valeur_maxi_etude))
+                return false;
+    return true;
+}
+
+bool autre_chose_qu_un_fichier(const QString &nom)
+{
+    struct stat etat;
+    if (::stat(QFile::encodeName(nom).constData(), &etat) == 0)
+        return !S_ISREG(etat.st_mode);
+    return errno == ELOOP;
 }
 
 int lire_fichier(const QString &nom, qint64 maxi, QByteArray &contenu)
@@ -271,31 +283,19 @@ int lire_fichier(const QString &nom, qint64 maxi, QByteArray &contenu)
     return 0;
 }
 
-// A whole file is written beside its target and put in its place only once
-// complete, so a failed save never spoils the study that was there.
-void ecrire_fichier(const QString &nom, const QByteArray &contenu)
+namespace {
+
+// A whole file is written beside its target, synced, and put in its place only
+// once complete: a failed save never spoils the file that was there, and a
+// crash never leaves it half written. The folder is synced too, so that the
+// new file is the one found after a power cut.
+void ecrire_entier(const QString &nom, const QByteArray &contenu, bool sur_place_permis)
 {
-    const QFileInfo info(nom);
-    if (info.exists() && !info.isFile()) {
-        // A device or the like: written in place, never replaced. Opened
-        // without waiting: a named pipe that nobody reads is an error, not a
-        // program that hangs.
-        errno = 0;
-        const int fd = ::open(QFile::encodeName(nom).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            throw ErreurES(code_ouverture(errno, nom, false), nom);
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        std::FILE *d = ::fdopen(fd, "wb");
-        if (!d) {
-            ::close(fd);
-            throw ErreurES(es_ecriture_disque, nom);
-        }
-        ecrire_et_fermer(d, nom, 0, contenu);
-        return;
-    }
+    // A device, a pipe or a folder is refused, never written into.
+    if (autre_chose_qu_un_fichier(nom))
+        throw ErreurES(es_acces_refuse, nom);
     QSaveFile f(nom);
-    // A writable file in a folder where nothing can be created is still saved.
-    f.setDirectWriteFallback(true);
+    f.setDirectWriteFallback(sur_place_permis);
     errno = 0;
     if (!f.open(QIODevice::WriteOnly)) {
         const int e = errno;
@@ -307,29 +307,41 @@ void ecrire_fichier(const QString &nom, const QByteArray &contenu)
     }
     if (!f.commit())
         throw ErreurES(es_ecriture_disque, nom);
+    const QString dossier = QFileInfo(nom).absolutePath();
+    const int d = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+        ::fsync(d);
+        ::close(d);
+    }
 }
 
-void ecrire_dans_fichier(const QString &nom, qint64 position, const QByteArray &contenu)
-{
-    std::FILE *f = ouvrir(nom, "r+b");
-    if (!f)
-        throw ErreurES(code_ouverture(errno, nom, true), nom);
-    ecrire_et_fermer(f, nom, position, contenu);
-}
+void ecrire_etude(const QString &nom) { ecrire_fichier_de_travail(nom, encoder_etude()); }
 
-void creer_memo() { ecrire_fichier(nom_memo, encoder_fiche(fiche_entete())); }
+} // namespace
+
+// A writable file in a folder where nothing can be created is still saved.
+void ecrire_fichier(const QString &nom, const QByteArray &contenu) { ecrire_entier(nom, contenu, true); }
+
+void remplacer_fichier(const QString &nom, const QByteArray &contenu) { ecrire_entier(nom, contenu, false); }
+
+void creer_memo() { ecrire_fichier_de_travail(nom_memo, encoder_fiche(fiche_entete())); }
 
 void ecrire_memo() { ecrire_etude(nom_memo); }
 
 void sauver_copie() { ecrire_etude(nom_copie); }
 
-void enregistrer_etude(QString &nom)
+void completer_nom_etude(QString &nom)
 {
     if (nom.isEmpty())
         nom = QStringLiteral("essai.dat");
     else if (!nom.endsWith(QLatin1String(".dat"), Qt::CaseSensitive))
         nom += QLatin1String(".dat");
-    ecrire_etude(nom);
+}
+
+void enregistrer_etude(QString &nom)
+{
+    completer_nom_etude(nom);
+    ecrire_fichier(nom, encoder_etude());
 }
 
 void lire_memo()
@@ -338,17 +350,21 @@ void lire_memo()
     EtudeLue lue;
     if (!decoder_etude(contenu, lue.fiches))
         memo_endommage(contenu);
+    if (!valeurs_admises(lue.fiches))
+        throw ErreurES(es_format_invalide, nom_memo);
     lue.resultat = lecture_reussie;
     charger_etude_lue(lue);
 }
 
 bool ajouter_action(const ChampsEditeur &champs)
 {
-    const int n = fiches_du_memo();   // the header counts: the new action is number n
+    QByteArray memo = fiches_du_memo();
+    const int n = int(memo.size() / taille_fiche_action);   // the header counts: the new action is number n
     if (n > nb_actions_maxi)
         return false;
     const TFicheAction f = fiche_editeur(champs);
-    ecrire_dans_fichier(nom_memo, qint64(n) * taille_fiche_action, encoder_fiche(f));
+    memo += encoder_fiche(f);
+    ecrire_fichier_de_travail(nom_memo, memo);
     charger_emplacement(n, f);
     nb_actions = std::uint8_t(n);
     return true;
@@ -359,10 +375,12 @@ bool remplacer_action(const ChampsEditeur &champs)
     const int k = action_choisie;
     if (k < 1 || k > nb_actions || k > nb_actions_maxi)
         return false;
-    if (k >= fiches_du_memo())
+    QByteArray memo = fiches_du_memo();
+    if (k >= memo.size() / taille_fiche_action)
         throw ErreurES(es_lecture_au_dela_fin, nom_memo);
     const TFicheAction f = fiche_editeur(champs);
-    ecrire_dans_fichier(nom_memo, qint64(k) * taille_fiche_action, encoder_fiche(f));
+    memo.replace(qsizetype(k) * taille_fiche_action, taille_fiche_action, encoder_fiche(f));
+    ecrire_fichier_de_travail(nom_memo, memo);
     charger_emplacement(k, f);
     return true;
 }

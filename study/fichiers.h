@@ -1,7 +1,8 @@
 // Study files: typed files of 1112-byte records (TFicheAction), record 0 the
 // blank header, record k action k; the working file "memo", the snapshot
 // "sauver.dat" and the user's *.dat files. Every routine opens its file, does
-// its work and closes it; a failed operation throws ErreurES.
+// its work and closes it; a failed operation throws ErreurES. "memo" and
+// "sauver.dat" go through the work files' layer (study/travail.h).
 #pragma once
 
 #include "study/erreurs.h"
@@ -57,18 +58,28 @@ bool decoder_fiche(const char *octets, TFicheAction &fiche);
 // Decodes a whole study file into `fiches` (record r in fiches[r]); false,
 // fiches unspecified, unless it is 1 to 11 whole, valid records.
 bool decoder_etude(const QByteArray &contenu, std::vector<TFicheAction> &fiches);
-// Record into slot s: letters, solids, the 18 texts and values, the comment
-// and the six in-memory flags.
+// No value of the records beyond valeur_maxi_etude: what the readers of a
+// study, "memo" included, take in.
+bool valeurs_admises(const std::vector<TFicheAction> &fiches);
+// Record into slot s: letters, solids, the 18 texts and values, the comment;
+// the six in-memory flags follow the texts, as the writers store them, so a
+// study's flag bytes that say otherwise never make memory and "memo" differ.
 void charger_emplacement(int s, const TFicheAction &fiche);
 
 // ---- file access shared by the work files ----
 // Reads the file whole, keeping at most maxi + 1 bytes (so a longer file shows
 // as longer). 0 when it was read, otherwise the run-time code of the failure.
 int lire_fichier(const QString &nom, qint64 maxi, QByteArray &contenu);
-// Creates or truncates the file and writes `contenu` entirely; throws ErreurES.
+// True when the name exists as something that is not a regular file: a
+// folder, a named pipe, a device, a symbolic link that leads back to itself.
+// Such a name is never read nor written into.
+bool autre_chose_qu_un_fichier(const QString &nom);
+// Writes `contenu` as the whole file: beside it first, synced, then in its
+// place, so that the file is never seen half written; throws ErreurES. A
+// regular file in a folder where nothing can be created is written in place.
 void ecrire_fichier(const QString &nom, const QByteArray &contenu);
-// Writes `contenu` at byte `position` of an existing file; throws ErreurES.
-void ecrire_dans_fichier(const QString &nom, qint64 position, const QByteArray &contenu);
+// The same, never in place: a folder where nothing can be created refuses it.
+void remplacer_fichier(const QString &nom, const QByteArray &contenu);
 
 // What the editor shows of the action being entered, for ajouter_action and
 // remplacer_action: the field texts (the values come from the editing buffer).
@@ -82,11 +93,14 @@ void creer_memo();
 void ecrire_memo();
 void sauver_copie();
 // "" becomes "essai.dat"; a name not ending in ".dat" (case-sensitive) gets
-// ".dat" appended; the variable keeps the final name.
+// ".dat" appended.
+void completer_nom_etude(QString &nom);
+// Writes the study under the completed name; the variable keeps that name.
 void enregistrer_etude(QString &nom);
-// Loads the tables from "memo"; a missing, unreadable or damaged "memo" throws
-// ErreurES and leaves the tables as they were. Study files are opened by
-// lire_fichier_etude (study/ouverture.h).
+// Loads the tables from "memo" (the state last written, also while a command
+// keeps it in memory); a missing, unreadable or damaged "memo", or one with a
+// value beyond valeur_maxi_etude, throws ErreurES and leaves the tables as
+// they were. Study files are opened by lire_fichier_etude (study/ouverture.h).
 void lire_memo();
 
 // Both return false, and change nothing, when the action would not be one of

@@ -21,6 +21,8 @@ struct EtudeLue {
 };
 
 EtudeLue lire_fichier_etude(const QString &nom);
+// The snapshot "sauver.dat" as the work files hold it.
+EtudeLue lire_copie();
 // Slots 0..n-1 from the n records and nb_actions = n - 1; the other slots keep
 // what they held.
 void charger_etude_lue(const EtudeLue &etude);
@@ -33,5 +35,7 @@ QString nom_avec_extension(const QString &nom);
 QString legende_operation_impossible();
 QString texte_fichier_endommage();
 // Says why: missing, its folder missing, not a regular file (a folder, a pipe,
-// a device), access refused, other read error.
+// a device, a link that leads back to itself), access refused, other read error.
 QString texte_fichier_illisible(const QString &nom, int code);
+// A study is never saved into what is not a regular file.
+QString texte_fichier_non_enregistrable(const QString &nom);

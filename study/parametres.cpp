@@ -2,6 +2,7 @@
 
 #include "codec.h"
 #include "fichiers.h"
+#include "travail.h"
 
 namespace {
 
@@ -63,21 +64,21 @@ bool decoder_eleve(const QByteArray &contenu, TFicheEleve &f)
 
 void ecrire_param()
 {
-    ecrire_fichier(nom_param, encoder_param({facteur_horizontal, facteur_vertical}));
+    ecrire_fichier_de_travail(nom_param, encoder_param({facteur_horizontal, facteur_vertical}));
 }
 
 void ecrire_nom()
 {
-    ecrire_fichier(nom_eleve_fichier, encoder_eleve({nom_eleve, numero_tp, classe}));
+    ecrire_fichier_de_travail(nom_eleve_fichier, encoder_eleve({nom_eleve, numero_tp, classe}));
 }
 
 void lire_param()
 {
     QByteArray contenu;
     TParametresImpression f;
-    if (lire_fichier(nom_param, taille_lue_maxi, contenu) != 0 || !decoder_param(contenu, f)) {
+    if (lire_fichier_de_travail(nom_param, taille_lue_maxi, contenu) != 0 || !decoder_param(contenu, f)) {
         f = parametres_par_defaut;
-        ecrire_fichier(nom_param, encoder_param(f));
+        ecrire_fichier_de_travail(nom_param, encoder_param(f));
     }
     facteur_horizontal = f.facteur_horizontal;
     facteur_vertical = f.facteur_vertical;
@@ -87,9 +88,9 @@ void lire_nom()
 {
     QByteArray contenu;
     TFicheEleve f;
-    if (lire_fichier(nom_eleve_fichier, taille_lue_maxi, contenu) != 0 || !decoder_eleve(contenu, f)) {
+    if (lire_fichier_de_travail(nom_eleve_fichier, taille_lue_maxi, contenu) != 0 || !decoder_eleve(contenu, f)) {
         f = TFicheEleve{};
-        ecrire_fichier(nom_eleve_fichier, encoder_eleve(f));
+        ecrire_fichier_de_travail(nom_eleve_fichier, encoder_eleve(f));
     }
     nom_eleve = f.nom_eleve;
     numero_tp = f.numero_tp;

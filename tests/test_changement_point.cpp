@@ -1,7 +1,7 @@
 // The change of reduction point driven from the main window: the right click,
 // the new point typed by its letter and its coordinates, the moved action shown
 // as kinovar211, "Valider la modification", "quitter la procédure" and Esc.
-#include "test_changement_point_fixture.h"
+#include "tests/support/test_changement_point_fixture.h"
 
 namespace {
 
@@ -331,6 +331,75 @@ TEST_F(Validation, RienDansUneActionQuiNExistePlus)
     EXPECT_EQ(lettre_point_reduction[1], QStringLiteral("A"));
     EXPECT_EQ(valeurs_action[1][grx], 10.0L);
     EXPECT_EQ(valeurs_action[1][grM], 0.0L);
+}
+
+// The two buttons act at the first click while the letter field has the
+// focus (clicked again once the point is typed): the move to B (40, 20, 10)
+// is stored (M' = (0, −2500, 200)) or left. A letter emptied (Home, Delete)
+// leaves nothing to move to: "Valider la modification" says the point is
+// incomplete and the change stays open; the action's own letter is refused
+// as its point ("C'est votre point de calcul !!"); "quitter la procédure"
+// leaves in every case.
+TEST_F(Validation, BoutonsAuPremierClicDepuisLaLettre)
+{
+    const QString incomplet = QStringLiteral("Le point ainsi que ses coordonnées x,y et z doivent être précisés");
+    struct Cas {
+        const char *nom;
+        const char *lettre_ensuite;   // typed in the letter field once the move is offered; "" empties it
+        bool valider;                 // Button2, else Button3
+        QStringList messages;
+        bool deplacee;
+    };
+    const Cas cas[] = {
+        {"valider", nullptr, true, {}, true},
+        {"quitter", nullptr, false, {}, false},
+        {"lettre vide valider", "", true, {incomplet}, false},
+        {"lettre vide quitter", "", false, {}, false},
+        {"lettre de son point valider", "a", true, {QStringLiteral("C'est votre point de calcul !!")}, false},
+        {"lettre de son point quitter", "a", false, {}, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        poser_etude({action_A});
+        clic_droit(1);
+        lettre(QStringLiteral("b"));
+        saisir(f()->xpc, QStringLiteral("40"));
+        saisir(f()->ypc, QStringLiteral("20"));
+        saisir(f()->zpc, QStringLiteral("10"));
+        simulation::cliquer(f()->nouveau_point2);
+        ASSERT_EQ(focus(), f()->nouveau_point2);
+        ASSERT_TRUE(f()->Panel5->isVisible());
+        if (c.lettre_ensuite) {
+            if (*c.lettre_ensuite)
+                taper(QString::fromLatin1(c.lettre_ensuite));
+            else {
+                simulation::touche(Qt::Key_Home);
+                simulation::touche(Qt::Key_Delete);
+                ASSERT_TRUE(tx(f()->nouveau_point2).isEmpty());
+            }
+            ASSERT_EQ(focus(), f()->nouveau_point2);
+        }
+        scenario.vider();
+        scenario.accepter_messages(true);
+        if (c.messages.contains(QStringLiteral("C'est votre point de calcul !!")))
+            scenario.repondre(dialogues::TReponse::oui);
+        simulation::cliquer(c.valider ? f()->Button2 : f()->Button3);
+        scenario.accepter_messages(false);
+        EXPECT_EQ(textes(), c.messages);
+        EXPECT_EQ(mode_changement_point, !c.messages.isEmpty());
+        EXPECT_EQ(lettre_point_reduction[1], c.deplacee ? QStringLiteral("B") : QStringLiteral("A"));
+        EXPECT_EQ(valeurs_action[1][grx], c.deplacee ? 40.0L : 10.0L);
+        EXPECT_EQ(valeurs_action[1][grz], c.deplacee ? 10.0L : 0.0L);
+        EXPECT_EQ(valeurs_action[1][grM], c.deplacee ? -2500.0L : 0.0L);
+        EXPECT_EQ(valeurs_action[1][grN], 200.0L);
+        if (mode_changement_point) {
+            // Nothing offered to validate; the letter is asked again.
+            EXPECT_FALSE(f()->Panel5->isVisible());
+            EXPECT_EQ(focus(), f()->nouveau_point2);
+            echap();
+        }
+        ASSERT_FALSE(mode_changement_point);
+    }
 }
 
 class Sortie : public ChangementPointTest {

@@ -2,8 +2,8 @@
 // spherical coordinates drawn when a change of point starts, the oblique
 // sketch of a point on a click on Panel4 or Panel3, the spherical figure back
 // on a click on the drawing area, and fills that stay inside their figure.
-#include "test_changement_point_fixture.h"
-#include "texte_dessine.h"
+#include "tests/support/test_changement_point_fixture.h"
+#include "tests/support/texte_dessine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // known point, the point of calculation, the reserved letters, the origin), its
 // two forms, the angles refused or normalised, the convention between teta and
 // phi, and texts that are not numbers.
-#include "test_changement_point_fixture.h"
+#include "tests/support/test_changement_point_fixture.h"
 
 #include <QClipboard>
 

@@ -5,7 +5,7 @@
 // norms not given, the moment with both units), the radio groups, the end of
 // a range; and every text rewritten by the precision menu. Expected values and
 // texts worked out by hand.
-#include "etude_de_test.h"
+#include "tests/support/etude_de_test.h"
 
 #include <cmath>
 
@@ -239,6 +239,29 @@ TEST_F(UnitesFenetre, UneToucheNeFermePasLePanneauEnAttente)
     EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
+// In the editor opened: the action C at (40, 10, 0), X 40, N 7, validated.
+void saisir_action_c(UnitesFenetre &u)
+{
+    auto saisir = [](TEdit *e, const char *t) {
+        Form2->focaliser(e);
+        taper(e, QString::fromUtf8(t));
+        tab();
+    };
+    saisir(Form2->localisation, "c");
+    saisir(Form2->dequoi, "bati");
+    saisir(Form2->surquoi, "poutre");
+    saisir(Form2->pointr, "c");
+    saisir(Form2->Xpt, "40");
+    saisir(Form2->Ypt, "10");
+    saisir(Form2->Zpt, "0");
+    saisir(Form2->RXT, "40");
+    saisir(Form2->Mzt, "7");
+    EXPECT_EQ(Form2->omt->text(), QLatin1String("41,23"));   // √(40² + 10²)
+    u.scenario.accepter_messages(true);
+    cliquer(Form2->BitBtn1);
+    u.scenario.accepter_messages(false);
+}
+
 // While a rescaling waits, a command that starts another task first ends the
 // wait as "Valider" does, and the editor it opens takes what is typed: the
 // action is stored with the values of its texts. "&Fermer" drops the wait
@@ -259,23 +282,7 @@ void ajouter_pendant_l_attente(UnitesFenetre &u, bool fermer)
         EXPECT_FALSE(u.f().Panel8->isVisible());
         EXPECT_EQ(textes_action[1][grx], QLatin1String("25"));
     }
-    auto saisir = [](TEdit *e, const char *t) {
-        Form2->focaliser(e);
-        taper(e, QString::fromUtf8(t));
-        tab();
-    };
-    saisir(Form2->localisation, "c");
-    saisir(Form2->dequoi, "bati");
-    saisir(Form2->surquoi, "poutre");
-    saisir(Form2->pointr, "c");
-    saisir(Form2->Xpt, "40");
-    saisir(Form2->Ypt, "10");
-    saisir(Form2->Zpt, "0");
-    saisir(Form2->RXT, "40");
-    saisir(Form2->Mzt, "7");
-    EXPECT_EQ(Form2->omt->text(), QLatin1String("41,23"));   // √(40² + 10²)
-    u.scenario.accepter_messages(true);
-    cliquer(Form2->BitBtn1);
+    saisir_action_c(u);
     ASSERT_FALSE(Form2->isVisible());
     ASSERT_EQ(nb_actions, k);
     EXPECT_EQ(textes_action[k][grX], QLatin1String("40"));
@@ -298,6 +305,52 @@ TEST_F(UnitesFenetre, UneActionAjouteeApresFermerGardeSesValeurs)
 {
     ajouter_pendant_l_attente(*this, true);
 }
+
+// "&Fermer", "&Nouveau" and "&Nouvelle Etude" while a rescaling of the forces
+// waits drop it with the study it scaled: the groups come back to the units
+// in force (mm, N); "&Fermer" offers no units panel, the two others offer it
+// for the new study. An action typed 40 N is then 40 N, and a later rescaling
+// makes it 4 daN.
+struct UnitesRemiseAZero : UnitesFenetre, ::testing::WithParamInterface<const char *> {};
+
+TEST_P(UnitesRemiseAZero, AbandonneLEchelleEnAttente)
+{
+    const bool fermer = QLatin1String(GetParam()) == QLatin1String("Fermer1");
+    ASSERT_TRUE(f().forcesur10->cliquer());
+    ASSERT_EQ(f().RadioGroup2->index(), 1);
+    ASSERT_TRUE(f().findChild<TElementMenu *>(QLatin1String(GetParam()))->cliquer());
+    EXPECT_EQ(nb_actions, 0);
+    garder_photo(f().grab().toImage(), QStringLiteral("kinovar_unites_apres_%1.png").arg(GetParam()));
+    EXPECT_EQ(f().Panel8->isVisible(), !fermer);
+    EXPECT_EQ(f().RadioGroup1->index(), 0);
+    EXPECT_EQ(f().RadioGroup2->index(), 0);
+    EXPECT_EQ(unite_force, QLatin1String("N"));
+    EXPECT_EQ(f().Ajouter1->enabled(), fermer);
+    if (!fermer)
+        cliquer(f().BitBtn1);
+    ASSERT_FALSE(f().Panel8->isVisible());
+    EXPECT_EQ(unite_force, QLatin1String("N"));
+    ASSERT_TRUE(f().Ajouter1->cliquer());
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->Label15->legende(), QStringLiteral("Composantes de la résultante en N"));
+    saisir_action_c(*this);
+    ASSERT_EQ(nb_actions, 1);
+    EXPECT_EQ(textes_action[1][grX], QLatin1String("40"));
+    EXPECT_EQ(valeurs_action[1][grX], 40);
+    EXPECT_FALSE(f().Panel8->isVisible());
+
+    ASSERT_TRUE(f().forcesur10->cliquer());
+    EXPECT_EQ(f().RadioGroup2->index(), 1);
+    cliquer(f().BitBtn1);
+    EXPECT_EQ(unite_force, QLatin1String("daN"));
+    EXPECT_EQ(textes_action[1][grX], QLatin1String("4"));
+    EXPECT_EQ(valeurs_action[1][grX], 4);
+    EXPECT_EQ(valeurs_action[1][grN], 0.7L);   // 7 N.mm = 0,7 daN.mm
+    EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commandes, UnitesRemiseAZero, ::testing::Values("Fermer1", "Nouveau1", "NouvelleEtude1"),
+                         [](const auto &i) { return std::string(i.param); });
 
 // A click on a symbol while a rescaling waits ends the wait, and works on the
 // action clicked: the redisplay of that end does not delete the all-zero

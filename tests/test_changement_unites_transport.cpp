@@ -6,7 +6,7 @@
 // P'A = (-3, 0, -1), P'A ∧ R = (0, -250, 0), M' = (0, -250, 20),
 // |M'| = √62900 = 250,7987. Then in daN: R = (10, 0, -5), M = (0, 0, 2),
 // P'A ∧ R = (0, -25, 0), M' = (0, -25, 2).
-#include "test_changement_point_fixture.h"
+#include "tests/support/test_changement_point_fixture.h"
 
 namespace {
 

@@ -4,9 +4,12 @@
 // dialog, with the bytes of the written files checked against values worked
 // out by hand; refused files and cancelled dialogs that change nothing; the
 // restore of "sauver.dat"; failed writes reported in French.
-#include "etude_de_test.h"
+#include "tests/support/etude_de_test.h"
 
+#include <QFileInfo>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace simulation;
 using namespace etude_de_test;
@@ -139,8 +142,8 @@ TEST_F(CommandesFichiers, OuvertureAnnuleeDansUneEtudeNeChangeRien)
 
 // A partial record, 0 bytes, 12 records, a length byte beyond its field, a
 // file that does not exist, and what is not a regular file (a named pipe that
-// nobody writes to, a folder, a device): refused at once, with the study, its
-// display and "memo" as they were.
+// nobody writes to, a folder, a device, a link to itself): refused at once,
+// with the study, its display and "memo" as they were.
 TEST_F(CommandesFichiers, FichierRefuseLaisseLEtude)
 {
     const QByteArray bon = octets_etude(deux_actions());
@@ -168,8 +171,12 @@ TEST_F(CommandesFichiers, FichierRefuseLaisseLEtude)
          QStringLiteral("Le fichier \"dossier.dat\" ne peut pas être lu : ce n'est pas un fichier")},
         {"/dev/zero", QByteArray(), false,
          QStringLiteral("Le fichier \"zero\" ne peut pas être lu : ce n'est pas un fichier")},
+        {"boucle.dat", QByteArray(), false,
+         QStringLiteral("Le fichier \"boucle.dat\" ne peut pas être lu : ce n'est pas un fichier")},
     };
     ASSERT_EQ(::mkfifo(QFile::encodeName(chemin(QStringLiteral("tube.dat"))).constData(), 0600), 0);
+    // A symbolic link that leads back to itself.
+    ASSERT_EQ(::symlink("boucle.dat", QFile::encodeName(chemin(QStringLiteral("boucle.dat"))).constData()), 0);
     ASSERT_TRUE(QDir(dossier_de_test()).mkdir(QStringLiteral("dossier.dat")));
     ouvrir_deux_actions();
     for (const Cas &c : cas) {
@@ -233,6 +240,58 @@ TEST_F(CommandesFichiers, ValeursAuDelaDesLimitesRefusees)
             EXPECT_EQ(nom_fichier_etude, chemin(QLatin1String(c.nom)));
         }
     }
+}
+
+// "memo" holds what the program wrote; one that says more than a study file
+// may hold (a value beyond 1E+100) is refused when it is read back, as the open
+// refuses such a file: the symbol's click says so and changes nothing.
+TEST_F(CommandesFichiers, MemoAuDelaDesLimitesRefuse)
+{
+    ouvrir_deux_actions();
+    for (const Extended v : {1.0000001e100L, -1.18e4932L}) {
+        SCOPED_TRACE(double(v));
+        auto e = deux_actions();
+        e[0].poser(grx, v, "250");
+        ecrire_etude(QStringLiteral("memo"), e);
+        const Instantane avant = instantane();
+        scenario.vider();
+        scenario.ok();
+        cliquer(f().symboles_bilan[1]);
+        ASSERT_EQ(scenario.demandes().size(), 1);
+        EXPECT_EQ(scenario.demandes()[0].texte,
+                  QStringLiteral("Erreur d'E/S 106 sur le fichier \"memo\" : contenu non conforme ou endommagé."));
+        EXPECT_TRUE(instantane() == avant);
+        EXPECT_FALSE(Form2->isVisible());
+    }
+}
+
+// The flag bytes of a study file that contradict its texts: the texts say
+// which component is unknown, in memory as in "memo". Three known actions whose
+// flags are all set can be regrouped; an unknown whose flag is clear is one.
+TEST_F(CommandesFichiers, DrapeauxDesInconnuesSuiventLesTextes)
+{
+    Fiche a("A", "sol", "poutre"), b("B", "sol", "poutre"), c("C", "charge", "poutre"), d("D", "appui", "poutre");
+    a.poser(grX, 5, "5").poser(grY, 10, "10");
+    b.poser(grx, 100, "100").poser(grY, -3, "-3");
+    c.poser(grx, 50, "50").poser(grY, -7, "-7");
+    d.poser(grx, 20, "20").poser(grX, 0, "XD");
+    for (Fiche *connue : {&a, &b, &c})
+        connue->f.inconnues = {true, true, true, true, true, true};
+    d.f.inconnues = {};
+    ecrire_etude(chemin(QStringLiteral("drapeaux.dat")), {a, b, c, d});
+    appeler_exercice(chemin(QStringLiteral("drapeaux.dat")));
+    ASSERT_EQ(nb_actions, 4);
+    EXPECT_TRUE(f().Regrouper1->enabled());
+    const QByteArray memo = lire_octets(QStringLiteral("memo"));
+    ASSERT_EQ(memo.size(), 5 * taille_fiche_action);
+    const TInconnuesComposante *drapeaux[] = {&inconnue_X, &inconnue_Y, &inconnue_Z,
+                                              &inconnue_L, &inconnue_M, &inconnue_N};
+    for (int k = 1; k <= 4; ++k)
+        for (int i = 0; i < 6; ++i) {
+            const bool attendu = k == 4 && i == 0;   // XD alone
+            EXPECT_EQ((*drapeaux[i])[k], attendu) << k << " " << i;
+            EXPECT_EQ(memo[k * taille_fiche_action + 1105 + i], char(attendu)) << k << " " << i;
+        }
 }
 
 TEST_F(CommandesFichiers, FichierRefuseALAccueilLaisseLAccueil)
@@ -340,6 +399,57 @@ TEST_F(CommandesFichiers, EnregistrerSousParLeDialogue)
         EXPECT_EQ(textes_action[k], textes[k]) << k;
 }
 
+// A save to a name that is not a regular file (a named pipe, here read by the
+// test, a device, a folder, a link to itself), through the dialog or the
+// typed name, is refused with the open's words and writes nothing there; the
+// study keeps its name, the typed name's panel stays for another one.
+TEST_F(CommandesFichiers, EnregistrementDansAutreChoseQuUnFichierRefuse)
+{
+    ouvrir_deux_actions();
+    const QString avant = nom_fichier_etude;
+    const QString tube = chemin(QStringLiteral("tube.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const int lecteur = ::open(QFile::encodeName(tube).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lecteur, 0);
+    ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(chemin(QStringLiteral("peripherique.dat"))).constData()), 0);
+    ASSERT_TRUE(QDir(dossier_de_test()).mkdir(QStringLiteral("dossier.dat")));
+    ASSERT_EQ(::symlink("boucle.dat", QFile::encodeName(chemin(QStringLiteral("boucle.dat"))).constData()), 0);
+    const struct {
+        const char *nom;   // chosen in the dialog, or typed ("tube")
+        const char *fichier;
+    } cas[] = {
+        {"tube.dat", "tube.dat"}, {"peripherique", "peripherique.dat"}, {"dossier.dat", "dossier.dat"},
+        {"boucle.dat", "boucle.dat"}, {"tube", "tube.dat"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        scenario.vider();
+        const bool tape = QLatin1String(c.nom) == QLatin1String("tube");
+        if (tape) {
+            ASSERT_TRUE(f().Enregistrer1->cliquer());
+            f().nomdufichier->selectAll();
+            taper(QString::fromLatin1(c.nom));
+            scenario.ok();
+            cliquer(f().Button1);
+        } else {
+            scenario.choisir_fichier(chemin(QLatin1String(c.nom))).ok();
+            ASSERT_TRUE(f().Enregistrersous1->cliquer());
+        }
+        ASSERT_EQ(scenario.reponses_restantes(), 0);
+        const dialogues::TDemande &d = scenario.demandes().last();
+        EXPECT_EQ(d.texte, QStringLiteral("Le fichier \"%1\" ne peut pas être enregistré : ce n'est pas un fichier")
+                               .arg(QLatin1String(c.fichier)));
+        EXPECT_EQ(d.legende, QStringLiteral(" Opération impossible "));
+        EXPECT_EQ(d.icone, dialogues::TIcone::information);
+        EXPECT_EQ(nom_fichier_etude, avant);
+        EXPECT_EQ(f().panel2->isVisible(), tape);
+        char octet;
+        EXPECT_LE(::read(lecteur, &octet, 1), 0);   // nothing came down the pipe
+        EXPECT_TRUE(QFileInfo(chemin(QStringLiteral("dossier.dat"))).isDir());
+    }
+    ::close(lecteur);
+}
+
 TEST_F(CommandesFichiers, SansActionRienAEnregistrer)
 {
     ouvrir_deux_actions();
@@ -435,15 +545,16 @@ TEST_F(CommandesFichiers, EcrituresManqueesSignaleesEnFrancais)
     EXPECT_TRUE(scenario.demandes()[1].texte.contains(QStringLiteral("copie.dat")));
     EXPECT_EQ(nom_fichier_etude, avant);
 
-    // A named pipe that nobody reads: an error at once, not a program that waits.
+    // A named pipe that nobody reads: refused at once, not a program that waits.
     scenario.vider();
     const QString tube = chemin(QStringLiteral("tube_lu_par_personne.dat"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
     scenario.choisir_fichier(tube).ok();
     ASSERT_TRUE(f().Enregistrersous1->cliquer());
     ASSERT_EQ(scenario.demandes().size(), 2);
-    EXPECT_TRUE(scenario.demandes()[1].texte.startsWith(QStringLiteral("Erreur d'E/S")))
-        << scenario.demandes()[1].texte.toStdString();
+    EXPECT_EQ(scenario.demandes()[1].texte,
+              QStringLiteral("Le fichier \"tube_lu_par_personne.dat\" ne peut pas être enregistré : "
+                             "ce n'est pas un fichier"));
     EXPECT_EQ(nom_fichier_etude, avant);
 
     // "memo" that cannot be written: the redisplay of a change of precision.

@@ -1,8 +1,8 @@
 // The program starts through its own start function.
-#include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
 #include "study/variables.h"
+#include "tests/support/programme_demarre.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -15,11 +15,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+class Demarrage : public ProgrammeDemarre {};
 
-TEST(Demarrage, PremieresValeurs)
+TEST_F(Demarrage, PremieresValeurs)
 {
-    kinovar_demarrer();
     EXPECT_EQ(precision_affichage, 1);
     EXPECT_EQ(tolerance, 1e-6L);
     // The first show ran the first reset: the first run is over, the first key
@@ -32,9 +31,8 @@ TEST(Demarrage, PremieresValeurs)
 // Qt's own dialogs speak French once the program has started: the buttons of
 // the file dialogs, and no English message for a name typed that does not
 // exist (the program gives its own, after adding ".dat").
-TEST(Demarrage, DialoguesDeFichiersEnFrancais)
+TEST_F(Demarrage, DialoguesDeFichiersEnFrancais)
 {
-    kinovar_demarrer();
     using dialogues::TForme;
     auto boutons = [](QFileDialog &d) {
         QStringList textes;

@@ -2,7 +2,7 @@
 // configurations, the sketches of the point and of the vectors, the clicks
 // that draw them and the right click that opens the joint picker. Positions
 // are worked out by hand from the drawing rules (origin at (300, 320)).
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // Delete in the resultant's and the moment's fields: the whole field emptied
 // as the user's change, and the components a norm or an angle fixed named as
 // unknowns again. Elsewhere Delete keeps its ordinary meaning.
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 namespace {
 

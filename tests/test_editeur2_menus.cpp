@@ -2,7 +2,7 @@
 // window's, the fields shown again from what the user entered, and the
 // rescaling by 10 of the action being entered; each command first finishes
 // the entry of the focused field.
-#include "test_editeur2_support.h"
+#include "tests/support/test_editeur2_support.h"
 
 namespace {
 

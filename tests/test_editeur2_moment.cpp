@@ -3,7 +3,7 @@
 // the length of the value shown last, the norm and angles mark the entry on
 // every change, and the moment's own display range. Values worked out with
 // python3 from the convention, shown at precision "0.01".
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the refusals. Expected values worked out with python3 from the convention
 // (X = n|sin phi| sin teta, Y = n cos phi, Z = n|sin phi| cos teta), shown at
 // precision "0.01".
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 namespace {
 

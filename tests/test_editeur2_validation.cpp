@@ -4,7 +4,7 @@
 // modified action and the propagation of its point; the deletion of the last
 // and of a middle action. Values worked out by hand (python3 for the roots
 // and arctangents), at precision "0.01".
-#include "test_editeur2_support.h"
+#include "tests/support/test_editeur2_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // menu commands, checked against values worked out by hand from the angle
 // convention (teta from +z towards +x, phi from +y; x = OM|sin phi| sin teta,
 // y = OM cos phi, z = OM|sin phi| cos teta), shown at precision "0.01".
-#include "test_editeur2_support.h"
+#include "tests/support/test_editeur2_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The editor window: its controls, leaving it (Annuler, Esc, the title bar),
 // help, hint bubble, clock; and a picture of it.
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -71,7 +71,7 @@ TEST_F(EditeurTest, ContextesDAide)
     QList<int> attendus;
     for (const auto &c : cas)
         attendus << c.contexte;
-    EXPECT_EQ(journal_aide.contextes(), attendus);
+    EXPECT_EQ(aides.contextes(), attendus);
     EXPECT_EQ(contexte_aide(f()->CT), 10);
     for (QObject *o : {static_cast<QObject *>(f()->alpha), static_cast<QObject *>(f()->coef),
                        static_cast<QObject *>(f()->beta), static_cast<QObject *>(f()->delta)})
@@ -86,15 +86,15 @@ TEST_F(EditeurTest, F1SurLaPageDuFrottement)
     page_modele = 3;
     f()->focaliser(f()->Button1);
     simulation::touche(f()->Button1, Qt::Key_F1);
-    EXPECT_EQ(journal_aide.contextes(), QList<int>{18});
+    EXPECT_EQ(aides.contextes(), QList<int>{18});
     // Elsewhere, without a context, the finder.
     page_modele = 0;
     f()->Panel5->hide();
     f()->focaliser(f()->BitBtn1);
     simulation::touche(f()->BitBtn1, Qt::Key_F1);
-    EXPECT_EQ(journal_aide.nombre(aide::TJournal::Demande::sommaire), 1);
+    EXPECT_EQ(aides.nombre(aide::TJournal::Demande::sommaire), 1);
     f()->Aide1->cliquer();
-    EXPECT_EQ(journal_aide.nombre(aide::TJournal::Demande::sommaire), 2);
+    EXPECT_EQ(aides.nombre(aide::TJournal::Demande::sommaire), 2);
     EXPECT_EQ(aide::fichier(), QStringLiteral("Aide_de_kinovar.hlp"));
 }
 

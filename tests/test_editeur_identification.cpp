@@ -1,6 +1,6 @@
 // The identification fields: reserved letters, upper case, the unknowns that
 // follow the reduction point letter, the point brought from another action.
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Opening the editor on an existing action: every field loaded from its slot,
 // at the current precision, with its colour; and the range warning compared
 // with this action's own values.
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 #include "study/fichiers.h"
 

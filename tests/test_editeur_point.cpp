@@ -1,7 +1,7 @@
 // The reduction point's two forms completing each other in the editor, the
 // angle checks, and the faults mended there. Expected values worked out by
 // hand (python3) from the convention, shown at precision "0.01".
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Every kind of field's key filter, typed into the real editor: the text the
 // field ends with and the message shown.
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 namespace {
 
@@ -190,6 +190,47 @@ TEST_F(EditeurTest, CollerPasseLeFiltre)
     f()->focaliser(f()->dequoi);
     coller(f()->dequoi, QStringLiteral("une pièce bien trop longue"));
     EXPECT_EQ(f()->dequoi->text(), QString());
+}
+
+// A paste into a name or the comment that holds characters the study file
+// cannot store: the others go in at the caret, as typing them would leave
+// them, and the refusal is said once for the whole paste.
+TEST_F(EditeurTest, CollageDeCaracteresNonEnregistrables)
+{
+    ouvrir_nouvelle_action();
+    const QString refus = QStringLiteral("Ce caractère ne peut pas être enregistré !");
+    const QString limite = QStringLiteral("Pas plus de 12 caractères !");
+    const struct {
+        const char *champ, *avant, *colle, *apres;
+        QStringList messages;
+    } cas[] = {{"dequoi", "", "ΩarbreΩ", "arbre", {refus}},
+               {"surquoi", "roue", " →Ω", "roue ", {refus}},
+               {"commentaire", "palier", " à billes → moteur ✓", "palier à billes  moteur ", {refus}},
+               // Too long once the refused ones are left out: nothing goes in, and both are said.
+               {"dequoi", "bâti", "→ arbre moteur", "bâti", {refus, limite}},
+               // Too long with nothing refused: said as typing says it.
+               {"surquoi", "roue", " dentée droite", "roue", {limite}}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.champ + std::string(" ") + c.colle);
+        TEdit *e = f()->findChild<TEdit *>(QLatin1String(c.champ));
+        ASSERT_NE(e, nullptr);
+        f()->focaliser(e);
+        e->setText(QString::fromUtf8(c.avant));
+        e->setCursorPosition(e->text().size());
+        scenario.vider();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+        simulation::ctrl(QLatin1Char('v'), e);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.apres));
+        EXPECT_EQ(textes(), c.messages);
+    }
+    // What the file stores goes in without a word.
+    f()->focaliser(f()->commentaire);
+    f()->commentaire->clear();
+    scenario.vider();
+    QApplication::clipboard()->setText(QStringLiteral("œuvre à 5 € « Š »"));
+    simulation::ctrl(QLatin1Char('v'), f()->commentaire);
+    EXPECT_EQ(f()->commentaire->text(), QStringLiteral("œuvre à 5 € « Š »"));
+    EXPECT_TRUE(textes().isEmpty());
 }
 
 } // namespace

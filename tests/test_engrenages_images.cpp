@@ -2,9 +2,10 @@
 // marker hovered, every position picture, the strips and the kind pictures,
 // saved for the eye; and the arrows of each position picture checked against
 // the signs its click writes.
-#include "test_engrenages_support.h"
+#include "tests/support/test_engrenages_support.h"
 
 #include "gears/dessin_engrenages.h"
+#include "tests/support/texte_dessine.h"
 
 #include <QPainter>
 
@@ -237,6 +238,54 @@ TEST_P(FlechesConiquesHelicoidaux, SuiventLesAnglesTapes)
             sauver(image(p.image)->image(),
                    QStringLiteral("Image%1_beta%2_delta%3").arg(p.image).arg(c.beta).arg(c.delta));
     }
+    EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+}
+
+// The line under a helical bevel's picture names each component with the
+// sign of its arrow, the sign its click writes, for the angles typed: at
+// β 10, δ 35 pair 2's axial force points to +x (X = 100 (tan 20° sin 35° /
+// cos 10° - tan 10° cos 35°) = +6,75 on Image75: "X = A2"); at β 35, δ 60
+// pair 1's radial one points away from the axis (Z = -100 (tan 20° cos 60° /
+// cos 35° - tan 35° sin 60°) = +38,42 on Image76: "Z = R1").
+TEST_F(Images, TextesSuiventLeSigneDeLaForce)
+{
+    const TPolice police{QStringLiteral("Arial"), 8, clBlack, 0, 0};
+    const TPinceau fond{fond_images, bsClear};
+    const struct {
+        const char *beta, *delta;
+    } cas[] = {{"25", "35"}, {"10", "35"}, {"35", "60"}};
+    for (const auto &a : cas)
+        for (const Position &p : positions()) {
+            if (!conique_helicoidal(p.genre))
+                continue;
+            cliquer_avec(p.genre, "100", a.beta, p.image, a.delta);
+            const Extended ecrit[3] = {saisie_X, saisie_Y, saisie_Z};
+            const Terme termes[3] = {p.X, p.Y, p.Z};
+            QStringList noms;
+            for (int i = 0; i < 3; ++i) {
+                const QString grandeur = termes[i].grandeur == Grandeur::T ? QStringLiteral("T")
+                                         : termes[i].grandeur == Grandeur::A
+                                             ? QStringLiteral("A%1").arg(p.paire)
+                                             : QStringLiteral("R%1").arg(p.paire);
+                noms << (ecrit[i] < 0 ? QLatin1Char('-') + grandeur : grandeur);
+            }
+            const QString ligne =
+                QStringLiteral("X = %1   Y = %2   Z = %3").arg(noms[0], noms[1], noms[2]);
+            EXPECT_TRUE(montre_texte(image(p.image)->Canvas(), 6, 182, ligne, police, fond))
+                << p.image << " beta " << a.beta << " delta " << a.delta << ": " << ligne.toStdString();
+        }
+    cliquer_avec(engConiqueHelicoidalDroite, "100", "10", 75, "35");
+    EXPECT_EQ(tx(f()->RXT), QStringLiteral("6,75"));
+    EXPECT_TRUE(montre_texte(image(75)->Canvas(), 6, 182, QStringLiteral("X = A2   Y = -T   Z = -R2"), police, fond));
+    cliquer_avec(engConiqueHelicoidalDroite, "100", "35", 76, "60");
+    EXPECT_EQ(tx(f()->Rzt), QStringLiteral("38,42"));
+    EXPECT_TRUE(montre_texte(image(76)->Canvas(), 6, 182, QStringLiteral("X = A1   Y = T   Z = R1"), police, fond));
+    // The strip says the pictures' magnitudes are taken positive and which
+    // of them turn with the angles.
+    const TPolice note{QStringLiteral("Arial"), 7, clNavy, 0, 0};
+    TCanevas &bandeau = image(73)->Canvas();
+    EXPECT_TRUE(montre_texte(bandeau, 6, 232, QStringLiteral("A et N en valeur absolue. Les images les"), note, fond));
+    EXPECT_TRUE(montre_texte(bandeau, 6, 262, QStringLiteral("A2 et R1 : signes + −, leur sens suit β et δ."), note, fond));
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
 }
 

@@ -2,7 +2,7 @@
 // hints, the set-up of the panel for each kind, the markers and their
 // pictures, the keys and exits of CT, beta and delta with their messages,
 // Esc, and the formula strip's bubble.
-#include "test_engrenages_support.h"
+#include "tests/support/test_engrenages_support.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

@@ -6,7 +6,7 @@
 // are worked out here from the gear formulas with the signs of the pictures,
 // and their angles from the angle convention (X = n |sin phi| sin teta,
 // Y = n cos phi, Z = n |sin phi| cos teta).
-#include "test_engrenages_support.h"
+#include "tests/support/test_engrenages_support.h"
 
 #include <cmath>
 
@@ -210,12 +210,39 @@ TEST_F(Positions, DroitTDeLaNorme)
     tampon({0, -100 * std::cos(20 * deg), -100 * std::sin(20 * deg)});
     EXPECT_EQ(composantes(), QStringList({"0", "-93,97", "-34,2"}));
     EXPECT_EQ(norme_angles(), QStringList({"100", "180", "160"}));
-    // The next spur click finds the same T in CT and the norm.
+    // The next spur click finds the same T in the norm.
     choisir(engDroit);
-    remplir(f()->CT, QStringLiteral("5"));
     cliquer_position(13);
     EXPECT_NEAR(double(composante_T), 93.9693, 5e-5);
     EXPECT_EQ(composantes(), QStringList({"0", "34,2", "93,97"}));
+    moment_nul();
+}
+
+// T typed after the norm was written wins over the norm, and a norm typed
+// after T wins over T: the force is the one the fields show last. A helical
+// click (T 100, β 25) leaves the norm 100 / (cos 20° cos 25°) = 117,42; then
+// T 100 typed for the spur gives Image8 (0, 100, -100 tan 20° = -36,4), norm
+// 100 / cos 20° = 106,42. A norm of 200 typed afterwards gives T = 200 cos 20°
+// = 187,94 and Z = -200 sin 20° = -68,4.
+TEST_F(Positions, DroitTTapeeApresLaNorme)
+{
+    cliquer_avec(engHelicoidalDroite, "100", "25", 19);
+    ASSERT_EQ(tx(f()->OMRT), QStringLiteral("117,42"));
+    cliquer_avec(engDroit, "100", "", 8);
+    EXPECT_EQ(composante_T, 100);
+    EXPECT_EQ(tx(f()->CT), QStringLiteral("100"));
+    EXPECT_EQ(composantes(), QStringList({"0", "100", "-36,4"}));
+    EXPECT_EQ(norme_angles(), QStringList({"106,42", "180", "20"}));
+
+    choisir(engDroit);
+    remplir(f()->CT, QStringLiteral("100"));
+    norme("200");
+    cliquer_position(8);
+    EXPECT_NEAR(double(composante_T), 200 * std::cos(double(20 * deg)), 1e-9);
+    // CT at the length noted for phi 20: three significant digits.
+    EXPECT_EQ(tx(f()->CT), QStringLiteral("188"));
+    EXPECT_EQ(composantes(), QStringList({"0", "187,94", "-68,4"}));
+    EXPECT_EQ(norme_angles(), QStringList({"200", "180", "20"}));
     moment_nul();
 }
 
@@ -418,6 +445,37 @@ TEST_F(Positions, TextesDesAutresGenres)
     cliquer_avec(engConiqueHelicoidalDroite, "100", "10", 77, "35");
     EXPECT_EQ(tx(f()->RXT), QStringLiteral("6,75"));
     EXPECT_TRUE(textes().isEmpty()) << textes().join(" | ").toStdString();
+}
+
+// A teta that the display would round to 360 is 0, phi on its side of 180:
+// at β 30, δ 53,9476 pair 2's axial force is almost 0 (tan 20° sin δ =
+// sin β cos δ at δ 53,94761), X = -1,4E-5 on Image77 (0 + T on z, -R2 on y),
+// so the force lies in (y, z): teta 0, phi = 90 + atan(R2 / T). Both in case
+// A and in case C, and as stored.
+TEST_F(Positions, TetaProcheDe360)
+{
+    const long double b = 30 * deg, d = 53.9476L * deg;
+    const long double r2 = t20 * std::cos(d) / std::cos(b) + std::tan(b) * std::sin(d);
+    const QString phi = QString::number(double(90 + std::atan(r2) / deg), 'f', 2).replace('.', ',');
+    ASSERT_EQ(phi, QStringLiteral("125,53"));
+    saisir(f()->localisation, QStringLiteral("b"));
+    saisir(f()->dequoi, QStringLiteral("pignon"));
+    saisir(f()->surquoi, QStringLiteral("roue"));
+    point("b");
+    for (TEdit *e : {f()->Xpt, f()->Ypt, f()->Zpt})
+        saisir(e, QStringLiteral("10"));
+    cliquer_avec(engConiqueHelicoidalDroite, "", "30", 77, "53,9476");
+    EXPECT_EQ(norme_angles(), QStringList({"", "0", phi}));
+    cliquer_avec(engConiqueHelicoidalDroite, "100", "30", 77, "53,9476");
+    EXPECT_LT(saisie_X, 0);
+    // The norm T / (cos β cos 20°) = 122,88.
+    EXPECT_NEAR(double(saisie_normeR), double(100 / (std::cos(b) * std::cos(20 * deg))), 1e-9);
+    EXPECT_EQ(norme_angles(), QStringList({"122,88", "0", phi}));
+    scenario.repondre(dialogues::TReponse::non);
+    simulation::cliquer(f()->BitBtn1);
+    ASSERT_EQ(nb_actions, 1) << textes().join(" | ").toStdString();
+    EXPECT_EQ(textes_action[1][grTetaR], QStringLiteral("0"));
+    EXPECT_EQ(textes_action[1][grPhiR], phi);
 }
 
 // A component beyond the resultant's range is reported and the click goes on.

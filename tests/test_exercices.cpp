@@ -2,7 +2,7 @@
 // the precision "0.01", solved by " &Résolution ": the equations drawn at a
 // chosen point, the values and texts found, and the lines the student reads
 // where the program cannot solve. Every expected value is worked out by hand.
-#include "test_parcours_support.h"
+#include "tests/support/test_parcours_support.h"
 
 #include <set>
 

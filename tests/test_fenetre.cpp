@@ -2,12 +2,12 @@
 // and menus, the welcome screen and its buttons, the units panel, the keys,
 // the clock, the help and the About panel.
 #include "mainwindow/Unit1.h"
-#include "mainwindow/programme.h"
 #include "editor/Unit2.h"
 #include "study/variables.h"
 
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/programme_demarre.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -20,14 +20,7 @@ using dialogues::TReponse;
 
 namespace {
 
-struct Accueil : ::testing::Test {
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    aide::TJournal aides;
-    void SetUp() override
-    {
-        kinovar_demarrer();
-        QApplication::processEvents();
-    }
+struct Accueil : ProgrammeDemarre {
     TForm1 &f() { return *Form1; }
 };
 

@@ -4,7 +4,6 @@
 // pixel probes of the drawing rules.
 #include "mainwindow/Unit1.h"
 #include "mainwindow/disposition_symboles.h"
-#include "mainwindow/programme.h"
 #include "editor/Unit2.h"
 #include "study/affichage.h"
 #include "study/conversions.h"
@@ -14,6 +13,7 @@
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
 #include "tests/support/images_de_test.h"
+#include "tests/support/programme_demarre.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -80,9 +80,9 @@ void ecrire_etude(const QString &nom, const std::vector<ActionTest> &actions)
     initialiser_variables();
 }
 
-struct Etude : ::testing::Test {
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    aide::TJournal aides;
+struct Etude : ProgrammeDemarre {
+    // The program starts in each test once its file is written.
+    void SetUp() override {}
 
     // The program started, then the file opened from the welcome screen's
     // " Appeler un exercice mémorisé". The answers given are those of the
@@ -91,8 +91,7 @@ struct Etude : ::testing::Test {
     void ouvrir(const std::vector<ActionTest> &actions, std::initializer_list<TReponse> reponses = {})
     {
         ecrire_etude(QStringLiteral("etude.dat"), actions);
-        kinovar_demarrer();
-        QApplication::processEvents();
+        demarrer_programme();
         scenario.choisir_fichier(QStringLiteral("etude.dat"));
         for (TReponse r : reponses)
             scenario.repondre(r);
@@ -219,9 +218,7 @@ TEST_F(Etude, MenusSelonLeNombreDActions)
         EXPECT_EQ(f().PFS->enabled(), n >= 2) << n;
         EXPECT_EQ(f().Rsolution1->enabled(), n >= 2) << n;
         EXPECT_EQ(f().Regrouper1->enabled(), n == 3) << n;
-        delete Form1;
-        delete Form2;
-        Form2 = nullptr;
+        arreter_programme();
     }
 }
 
@@ -367,10 +364,10 @@ TEST_F(Etude, PrecisionReecritLesSymboles)
     EXPECT_FALSE(mise_a_jour_auto);
 }
 
-TEST(PrecisionSansEtude, RegleSeulement)
+class PrecisionSansEtude : public ProgrammeDemarre {};
+
+TEST_F(PrecisionSansEtude, RegleSeulement)
 {
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    kinovar_demarrer();
     Form1->choisir_precision(3);
     EXPECT_EQ(precision_affichage, 3);
     EXPECT_TRUE(Form1->ch4->checked());

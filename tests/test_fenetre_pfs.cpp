@@ -1,7 +1,7 @@
 // " Application du P.F.S " on the main window: the choice of point on Panel9,
 // the entry of another point, the equations drawn under the symbols, and what
 // the window refuses while a point is being chosen.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(PFS, ChoixDuPointAvecUneActionALOrigine)
     for (TElementMenu *m : menus_du_choix())
         EXPECT_FALSE(m->enabled()) << m->objectName().toStdString();
     EXPECT_TRUE(Form1->PFS->enabled());
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 TEST_F(PFS, ChoixDuPointSansActionALOrigine)
@@ -171,10 +171,10 @@ TEST_F(PFS, SansInconnue)
 {
     etude({{"A", "0", "0", "0", "0", "100", "0", "0", "0", "0"},
            {"B", "100", "0", "0", "0", "-100", "0", "0", "0", "0"}});
-    scenario->ok();
+    scenario.ok();
     ouvrir_pfs();
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    const dialogues::TDemande &d = scenario->demandes()[0];
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    const dialogues::TDemande &d = scenario.demandes()[0];
     EXPECT_EQ(d.texte, QStringLiteral("Votre équilibre ne comporte aucune inconnue"));
     EXPECT_EQ(d.legende, QStringLiteral("Opération sans intérét !"));
     EXPECT_EQ(d.icone, dialogues::TIcone::information);
@@ -303,21 +303,98 @@ TEST_F(PFS, ValiderDepuisLeChampDeLaLettre)
             simulation::cliquer(Form1->nouveau_point2);
         }
         ASSERT_EQ(Form1->controle_actif(), Form1->nouveau_point2);
-        scenario->vider();
-        scenario->accepter_messages(true);
+        scenario.vider();
+        scenario.accepter_messages(true);
         simulation::cliquer(Form1->BitBtn3);
-        scenario->accepter_messages(false);
+        scenario.accepter_messages(false);
         if (complet) {
-            EXPECT_TRUE(scenario->demandes().isEmpty());
+            EXPECT_TRUE(scenario.demandes().isEmpty());
             EXPECT_FALSE(mode_autre_point);
             EXPECT_TRUE(Form1->Label33->legende().contains(QStringLiteral("au point P ( 0 , 50 , 0 ) est")));
         } else {
-            EXPECT_EQ(scenario->textes(),
+            EXPECT_EQ(scenario.textes(),
                       QStringList({"Le point ainsi que ses coordonnées x,y et z doivent être précisés"}));
             EXPECT_TRUE(mode_autre_point);
             simulation::cliquer(Form1->xpc);
             simulation::echap();
             ASSERT_FALSE(mode_autre_point);
+        }
+    }
+}
+
+// "autre point ?" opened again after equations at one of the study's points
+// works at the point its fields still show, D (50, 50, 0), not at the point
+// just used: the equations there, and a regroup of B and C there (R = (0,
+// −250, 0), about z (100 − 50)·(−50) + (50 − 50)·(−200) = −2500; at A it
+// would be −15000). Passing through z completes OM from that point too
+// (50·√2 = 70,71).
+TEST_F(PFS, AutrePointRouvertAuPointQueMontrentSesChamps)
+{
+    struct Cas {
+        int entre_deux;        // the P.F.S between the two entries: at A or at B
+        bool regroupement;     // the second entry serves a regroup
+        bool par_z;            // z clicked and left unchanged before "Valider"
+    };
+    for (const Cas c : {Cas{1, false, false}, Cas{2, false, false}, Cas{1, true, false}, Cas{2, true, true},
+                        Cas{1, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.entre_deux << (c.regroupement ? " regroupement" : " pfs")
+                                        << (c.par_z ? " par z" : ""));
+        surface.traces.clear();
+        etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
+               {"B", "100", "0", "0", "0", "-50", "0", "0", "0", "0"},
+               {"C", "50", "0", "0", "0", "-200", "0", "0", "0", "0"}});
+        ouvrir_pfs();
+        simulation::cliquer(Form1->RadioButton[4]);
+        valider_choix();
+        taper_dans(Form1->nouveau_point2, QStringLiteral("D"));
+        taper_dans(Form1->xpc, QStringLiteral("50"));
+        taper_dans(Form1->ypc, QStringLiteral("50"));
+        taper_dans(Form1->zpc, QStringLiteral("0"));
+        simulation::cliquer(Form1->BitBtn3);
+        ASSERT_FALSE(mode_autre_point);
+        ASSERT_TRUE(Form1->Label33->legende().contains(QStringLiteral("au point D ( 50 , 50 , 0 ) est")));
+        ouvrir_pfs();
+        simulation::cliquer(Form1->RadioButton[c.entre_deux]);
+        valider_choix();
+        ASSERT_TRUE(Form1->Label33->legende().contains(c.entre_deux == 1 ? QStringLiteral("au point A ( 0 , 0 , 0 ) est")
+                                                                         : QStringLiteral("au point B ( 100 , 0 , 0 ) est")));
+        if (c.regroupement) {
+            ASSERT_TRUE(Form1->Regrouper1->cliquer());
+            valider_choix();   // "Ensemble des actions": B and C
+            ASSERT_TRUE(mode_regroupement_point);
+        } else {
+            ouvrir_pfs();
+        }
+        simulation::cliquer(Form1->RadioButton[4]);
+        valider_choix();
+        ASSERT_TRUE(mode_autre_point);
+        EXPECT_EQ(Form1->nouveau_point2->text(), QStringLiteral("D"));
+        EXPECT_EQ(Form1->xpc->text() + Form1->ypc->text() + Form1->zpc->text(), QStringLiteral("50500"));
+        if (c.par_z) {
+            simulation::cliquer(Form1->zpc);
+            simulation::cliquer(Form1->nouveau_point2);
+            EXPECT_EQ(Form1->ompc->text(), QStringLiteral("70,71"));
+        }
+        surface.traces.clear();
+        if (c.regroupement)
+            scenario.repondre(TReponse::non);   // the regroup kept
+        simulation::cliquer(Form1->BitBtn3);
+        ASSERT_FALSE(mode_autre_point);
+        EXPECT_EQ(x_point_choisi, 50.0L);
+        EXPECT_EQ(y_point_choisi, 50.0L);
+        EXPECT_EQ(z_point_choisi, 0.0L);
+        if (c.regroupement) {
+            ASSERT_EQ(nb_actions, 2);
+            EXPECT_EQ(lettre_point_reduction[2], QStringLiteral("D"));
+            EXPECT_EQ(valeurs_action[2][grx], 50.0L);
+            EXPECT_EQ(valeurs_action[2][gry], 50.0L);
+            EXPECT_EQ(valeurs_action[2][grz], 0.0L);
+            EXPECT_EQ(valeurs_action[2][grY], -250.0L);
+            EXPECT_EQ(valeurs_action[2][grN], -2500.0L);
+        } else {
+            EXPECT_TRUE(Form1->Label33->legende().contains(QStringLiteral("au point D ( 50 , 50 , 0 ) est")));
+            // About z at D: A (−50)·YA − (−50)·XA, B 50·(−50), C 0.
+            EXPECT_EQ(surface.caracteres(rangee_x() + 55), QStringLiteral(" -50YA + 50XA-2500 = 0"));
         }
     }
 }
@@ -342,12 +419,12 @@ TEST_P(AutrePointIncomplet, ResteOuvert)
     taper_dans(Form1->xpc, QString::fromLatin1(c.x));
     taper_dans(Form1->ypc, QString::fromLatin1(c.y));
     taper_dans(Form1->zpc, QString::fromLatin1(c.z));
-    scenario->accepter_messages(true);
+    scenario.accepter_messages(true);
     simulation::cliquer(Form1->BitBtn3);
-    ASSERT_FALSE(scenario->demandes().isEmpty());
-    EXPECT_EQ(scenario->demandes().back().texte,
+    ASSERT_FALSE(scenario.demandes().isEmpty());
+    EXPECT_EQ(scenario.demandes().back().texte,
               QStringLiteral("Le point ainsi que ses coordonnées x,y et z doivent être précisés"));
-    EXPECT_EQ(scenario->demandes().back().legende, QStringLiteral("Données incomplètes !"));
+    EXPECT_EQ(scenario.demandes().back().legende, QStringLiteral("Données incomplètes !"));
     EXPECT_TRUE(mode_autre_point);
     EXPECT_FALSE(Form1->Panel4->isHidden());
     EXPECT_TRUE(surface.traces.empty());

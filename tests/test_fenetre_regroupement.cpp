@@ -1,6 +1,6 @@
 // "Regrouper" on the main window: the snapshot, the choice of the known actions,
 // the choice of the point, the new action last, and the offer to restore.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include <QFile>
 
@@ -87,10 +87,10 @@ TEST_F(Regroupement, EnPartieAuPointDUneAction)
     EXPECT_EQ(Form1->RadioButton[2]->width(), 6 * 17 + 5);
     EXPECT_FALSE(Form1->PFS->enabled());
 
-    scenario->repondre(TReponse::non);
+    scenario.repondre(TReponse::non);
     valider_choix();
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    const dialogues::TDemande &d = scenario->demandes()[0];
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    const dialogues::TDemande &d = scenario.demandes()[0];
     EXPECT_EQ(d.texte, QStringLiteral("Restituer les valeurs initiales ?"));
     EXPECT_EQ(d.boutons, QList<TReponse>({TReponse::oui, TReponse::non}));
     EXPECT_EQ(d.position, QPoint(250, haut_dernier() + 100));
@@ -125,7 +125,7 @@ TEST_F(Regroupement, EnPartieAuPointDUneAction)
 // 0): R = (0, 100 + 40, 0), about z −10·100 + 190·40 = 6600.
 TEST_F(Regroupement, LesActionsChoisiesAUnAutrePointMalgreUneActionNulle)
 {
-    scenario->repondre(TReponse::non);   // B is kept as the study is shown
+    scenario.repondre(TReponse::non);   // B is kept as the study is shown
     etude({{"A", "0", "0", "0", "0", "100", "0", "0", "0", "0", {}, {}, "sol", "poutre"},
            {"B", "100", "0", "0", "0", "0", "0", "0", "0", "0", {}, {}, "rien", "poutre"},
            {"C", "200", "0", "0", "0", "40", "0", "0", "0", "0", {}, {}, "cable", "poutre"},
@@ -140,10 +140,10 @@ TEST_F(Regroupement, LesActionsChoisiesAUnAutrePointMalgreUneActionNulle)
     valider_choix();
     ASSERT_TRUE(mode_autre_point);
     taper_point("P", "10", "0", "0");
-    scenario->vider();
-    scenario->repondre(TReponse::oui).repondre(TReponse::non);
+    scenario.vider();
+    scenario.repondre(TReponse::oui).repondre(TReponse::non);
     simulation::cliquer(Form1->BitBtn3);
-    EXPECT_EQ(scenario->textes(),
+    EXPECT_EQ(scenario.textes(),
               QStringList({"Vous avez un kinovar nul dans votre configuration ! Voulez-vous le supprimer ?",
                            "Restituer les valeurs initiales ?"}));
     ASSERT_EQ(nb_actions, 2);
@@ -164,7 +164,7 @@ TEST_F(Regroupement, AutrePointALaPrecisionDeSaSaisie)
     valider_choix();
     taper_point("P", "12,345", "0", "0");
     EXPECT_EQ(Form1->xpc->text(), QStringLiteral("12,3"));
-    scenario->repondre(TReponse::non);
+    scenario.repondre(TReponse::non);
     simulation::cliquer(Form1->BitBtn3);
     ASSERT_EQ(nb_actions, 2);
     EXPECT_EQ(valeurs_action[2][grx], 12.345L);
@@ -187,9 +187,9 @@ TEST_F(Regroupement, EnsembleEnUnAutrePoint)
     ASSERT_TRUE(mode_autre_point);
     EXPECT_TRUE(mode_regroupement_point);
     taper_point("P", "10", "20", "0");
-    scenario->repondre(TReponse::non);
+    scenario.repondre(TReponse::non);
     simulation::cliquer(Form1->BitBtn3);
-    EXPECT_EQ(scenario->textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
+    EXPECT_EQ(scenario.textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
     EXPECT_FALSE(Form1->choix_en_cours());
     EXPECT_TRUE(Form1->Panel4->isHidden());
     ASSERT_EQ(nb_actions, 2);
@@ -212,9 +212,9 @@ TEST_F(Regroupement, Restitution)
     const QString nom_avant = nom_fichier_etude;
     regrouper();
     valider_choix();
-    scenario->repondre(TReponse::oui);
+    scenario.repondre(TReponse::oui);
     valider_choix();
-    EXPECT_EQ(scenario->textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
+    EXPECT_EQ(scenario.textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
     ASSERT_EQ(nb_actions, 4);
     const char *solides[] = {"sol", "cable", "appui", "moteur"};
     for (int k = 1; k <= 4; ++k) {
@@ -237,9 +237,9 @@ TEST_F(Regroupement, RestitutionSansCopieLisible)
     regrouper();
     valider_choix();
     QFile::remove(QStringLiteral("sauver.dat"));
-    scenario->repondre(TReponse::oui).ok();
+    scenario.repondre(TReponse::oui).ok();
     valider_choix();
-    EXPECT_EQ(scenario->textes(),
+    EXPECT_EQ(scenario.textes(),
               QStringList({QStringLiteral("Restituer les valeurs initiales ?"),
                            QStringLiteral("Le fichier \"sauver.dat\" ne peut pas être lu : il n'existe pas")}));
     EXPECT_EQ(nb_actions, 2);
@@ -253,15 +253,15 @@ TEST_F(Regroupement, ChoixIncomplet)
     quatre_actions();
     regrouper();
     simulation::cliquer(Form1->Box[4]);   // "Ensemble des actions" unchecked
-    scenario->ok();
+    scenario.ok();
     valider_choix();
     simulation::cliquer(Form1->Box[2]);
-    scenario->ok();
+    scenario.ok();
     valider_choix();
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Aucune action sélectionnée , reprendre"));
-    EXPECT_EQ(scenario->demandes()[1].texte, QStringLiteral("Une seule action sélectionnée , reprendre"));
-    for (const dialogues::TDemande &d : scenario->demandes()) {
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Aucune action sélectionnée , reprendre"));
+    EXPECT_EQ(scenario.demandes()[1].texte, QStringLiteral("Une seule action sélectionnée , reprendre"));
+    for (const dialogues::TDemande &d : scenario.demandes()) {
         EXPECT_EQ(d.boutons, QList<TReponse>{TReponse::ok});
         EXPECT_EQ(d.position, QPoint(635 - 40, 5 + 170 + 50));
     }
@@ -288,15 +288,15 @@ TEST_F(Regroupement, ResultatNul)
            {"C", "50", "0", "0", "0", "YC", "0", "0", "0", "0", {}, {}, "appui", "poutre"}});
     regrouper();
     valider_choix();
-    scenario->repondre(TReponse::non);
+    scenario.repondre(TReponse::non);
     valider_choix();
-    EXPECT_EQ(scenario->textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
+    EXPECT_EQ(scenario.textes(), QStringList{QStringLiteral("Restituer les valeurs initiales ?")});
     ASSERT_EQ(nb_actions, 2);
     attendre_composantes(2, {"0", "0", "0", "0", "0", "0"});
-    scenario->vider();
-    scenario->repondre(TReponse::non);
+    scenario.vider();
+    scenario.repondre(TReponse::non);
     Form1->afficher_etude();
-    EXPECT_EQ(scenario->textes(),
+    EXPECT_EQ(scenario.textes(),
               QStringList{QStringLiteral("Vous avez un kinovar nul dans votre configuration ! Voulez-vous le supprimer ?")});
 }
 
@@ -312,6 +312,6 @@ TEST_F(Regroupement, EchapPendantLeChoixDuPoint)
     EXPECT_FALSE(Form1->choix_en_cours());
     EXPECT_TRUE(Form1->Panel9->isHidden());
     EXPECT_EQ(nb_actions, 4);
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
     EXPECT_TRUE(Form1->PFS->enabled());
 }

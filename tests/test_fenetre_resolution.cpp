@@ -2,12 +2,12 @@
 // solved values in the tables, the symbols and "memo"; the lines under the
 // symbols; the messages with their buttons and places; the restore offer.
 // Values worked out by hand from the equations at the origin.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
 #include "study/ouverture.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +40,7 @@ TEST_F(FenetreResolution, PoutreSurDeuxAppuis)
            {"B", "100", "0", "0", "0", "YB", "0", "0", "0", "0"},
            {"C", "50", "0", "0", "0", "-200", "0", "0", "0", "0"}});
     resoudre();
-    EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+    EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(" | ").toStdString();
     EXPECT_EQ(texte(1, grX), QStringLiteral("0"));
     EXPECT_EQ(texte(1, grY), QStringLiteral("100"));
     EXPECT_EQ(texte(2, grY), QStringLiteral("100"));
@@ -77,7 +77,7 @@ TEST_F(FenetreResolution, ApresLesEquationsEtLaVue)
     ASSERT_TRUE(Form1->Visualiser1->cliquer());
     ASSERT_TRUE(Form1->Panel10->isVisible());
     resoudre();
-    EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+    EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(" | ").toStdString();
     EXPECT_FALSE(Form1->Panel10->isVisible());
     EXPECT_TRUE(Form1->Label33->isHidden());
     EXPECT_EQ(pixels_noirs(t + 60, t + 200, true), 0);
@@ -105,7 +105,7 @@ TEST_F(FenetreResolution, EncastrementMomentsSeuls)
     etude({{"A", "0", "0", "0", "XA", "YA", "ZA", "LA", "MA", "NA"},
            {"B", "100", "0", "20", "0", "-50", "0", "0", "0", "0"}});
     resoudre();
-    EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+    EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(" | ").toStdString();
     // x: LA − 20·(−50) = 0; z: NA + 100·(−50) = 0.
     const QStringList attendu = {"0", "50", "0", "-1000", "0", "5000"};
     for (int i = 0; i < 6; ++i)
@@ -121,7 +121,7 @@ TEST_F(FenetreResolution, PaireSurUnAxe)
            {"B", "0", "0", "400", "XB", "0", "0", "0", "0", "0"},
            {"C", "0", "0", "200", "90", "0", "0", "0", "0", "0"}});
     resoudre();
-    EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+    EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(" | ").toStdString();
     EXPECT_EQ(texte(1, grX), QStringLiteral("-60"));
     EXPECT_EQ(texte(2, grX), QStringLiteral("-30"));
 }
@@ -135,7 +135,7 @@ TEST_F(FenetreResolution, PaireSurUneDroite)
     etude({{"A", "0", "7", "25", "XA", "0", "0", "0", "0", "0"},
            {"B", "4", "7", "25", "XB", "0", "0", "0", "0", "0"},
            {"C", "10", "0", "0", "100", "0", "0", "0", "0", "0"}});
-    scenario->ok().repondre(TReponse::non);
+    scenario.ok().repondre(TReponse::non);
     resoudre();
     const QString ligne = QStringLiteral(
         "Les 2 inconnues en X sont sur une même parallèle à x : elles ne peuvent pas être déterminées");
@@ -145,13 +145,13 @@ TEST_F(FenetreResolution, PaireSurUneDroite)
     // The checks move 35 then 5 pixels down from t + 25, the lines 15 each.
     EXPECT_EQ(surface.trouver(ligne)->y, t + 25 + 35 + 5 + 15);
     EXPECT_EQ(surface.trouver(ligne)->x, 25);
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    const dialogues::TDemande &d = scenario->demandes()[0];
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    const dialogues::TDemande &d = scenario.demandes()[0];
     EXPECT_EQ(d.texte, QStringLiteral("Résolution même partielle impossible ; Simplifier votre modélisation"));
     EXPECT_EQ(d.icone, dialogues::TIcone::information);
     EXPECT_EQ(d.boutons, QList<TReponse>({TReponse::ok}));
     EXPECT_EQ(d.position, QPoint(200, texte_y + 70));
-    EXPECT_TRUE(scenario->demandes()[1].texte.startsWith(QStringLiteral("Résolution de votre équilibre impossible")));
+    EXPECT_TRUE(scenario.demandes()[1].texte.startsWith(QStringLiteral("Résolution de votre équilibre impossible")));
     EXPECT_EQ(texte(1, grX), QStringLiteral("XA"));
     EXPECT_EQ(texte(2, grX), QStringLiteral("XB"));
     EXPECT_TRUE(inconnue_X[1] && inconnue_X[2]);
@@ -172,10 +172,10 @@ protected:
     }
     void resoudre_et_repondre(TReponse r)
     {
-        scenario->repondre(r);
+        scenario.repondre(r);
         resoudre();
-        ASSERT_EQ(scenario->demandes().size(), 1);
-        const dialogues::TDemande &d = scenario->demandes()[0];
+        ASSERT_EQ(scenario.demandes().size(), 1);
+        const dialogues::TDemande &d = scenario.demandes()[0];
         EXPECT_EQ(d.texte, QStringLiteral("Résolution de votre équilibre impossible ; choississez l'option \" "
                                           "système d'équations \" pour vérifier sa validité ; Souhaitez vous "
                                           "retrouver votre bilan initial "));
@@ -212,9 +212,9 @@ TEST_F(FenetreResolution, SommeDesXNonNulle)
 {
     etude({{"A", "0", "0", "0", "10", "YA", "0", "0", "0", "0"},
            {"B", "100", "0", "0", "0", "YB", "0", "0", "0", "0"}});
-    scenario->ok().repondre(TReponse::non);
+    scenario.ok().repondre(TReponse::non);
     resoudre();
-    EXPECT_EQ(scenario->textes(),
+    EXPECT_EQ(scenario.textes(),
               QStringList({"Résolution même partielle impossible ; Simplifier votre modélisation",
                            "Résolution de votre équilibre impossible ; choississez l'option \" système d'équations \" "
                            "pour vérifier sa validité ; Souhaitez vous retrouver votre bilan initial "}));
@@ -228,10 +228,10 @@ TEST_F(FenetreResolution, AucuneInconnue)
     etude({{"A", "0", "0", "0", "10", "0", "0", "0", "0", "0"},
            {"B", "100", "0", "0", "-10", "0", "0", "0", "0", "0"}});
     QFile::remove(QStringLiteral("sauver.dat"));
-    scenario->repondre(TReponse::annuler);
+    scenario.repondre(TReponse::annuler);
     resoudre();
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    const dialogues::TDemande &d = scenario->demandes()[0];
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    const dialogues::TDemande &d = scenario.demandes()[0];
     EXPECT_EQ(d.texte, QStringLiteral("Opération impossible, il n'y a aucune inconnue !"));
     EXPECT_EQ(d.boutons, QList<TReponse>({TReponse::annuler}));
     EXPECT_EQ(d.icone, dialogues::TIcone::information);

@@ -2,11 +2,11 @@
 // start: every moment equation holds two unknowns or more, so the dispatcher
 // hands them to the case modules. Values worked out by hand from the six
 // equations at the origin, or, for the tripod, from the struts' directions.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "statics/inconnues.h"
 #include "study/fichiers.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 #include <cmath>
@@ -23,7 +23,7 @@ protected:
     // The study solved whole, without a message.
     void tout_resolu()
     {
-        EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+        EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(" | ").toStdString();
         EXPECT_EQ(nb_inconnues, 0);
     }
     void attendre(int k, TGrandeur g, Extended v, Extended ecart = 1e-6L) const
@@ -49,7 +49,7 @@ protected:
     void etude_de(const std::vector<ActionTest> &actions)
     {
         surface.traces.clear();
-        scenario->vider();
+        scenario.vider();
         int k = 0;
         for (const ActionTest &a : actions)
             poser_action(++k, a);
@@ -133,14 +133,14 @@ TEST_F(ResolutionDesCas, DirectionsContraires)
            {"D", "1", "1", "1", "0", "0", "-30", "0", "0", "0"},
            {"E", "0", "5", "0", "0", "10", "0", "0", "0", "0"},
            {"F", "0", "5", "0", "0", "-10", "0", "0", "0", "0"}});
-    scenario->ok().repondre(TReponse::non);
+    scenario.ok().repondre(TReponse::non);
     resoudre();
     EXPECT_EQ(lignes_noires(),
               QStringList({"Revoir les composantes des moments suivant y ou les valeurs de téta"}));
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[0].texte,
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[0].texte,
               QStringLiteral("Résolution même partielle impossible ; Simplifier votre modélisation"));
-    EXPECT_EQ(scenario->demandes()[1].texte, texte_restitution());
+    EXPECT_EQ(scenario.demandes()[1].texte, texte_restitution());
     EXPECT_EQ(textes_action[1][grX], QStringLiteral("XA"));
     EXPECT_EQ(textes_action[2][grZ], QStringLiteral("ZB"));
     EXPECT_EQ(nb_inconnues, 4);
@@ -235,9 +235,9 @@ TEST_F(ResolutionDesCas, CinqInconnuesEnPartie)
            {"D", "2", "0", "3", "0", "YD", "0", "0", "0", "0"},
            {"E", "2", "1", "3", "0", "YE", "0", "0", "0", "0"},
            {"G", "2", "1", "2", "0", "-12", "-8", "0", "0", "0"}});
-    scenario->repondre(TReponse::non);
+    scenario.repondre(TReponse::non);
     resoudre();
-    EXPECT_EQ(scenario->textes(), QStringList({texte_restitution()}));
+    EXPECT_EQ(scenario.textes(), QStringList({texte_restitution()}));
     attendre(1, grZ, 4);
     attendre(2, grZ, 4);
     EXPECT_TRUE(lignes_noires().contains(QStringLiteral("Revoir les composantes des moments suivant x et z")));
@@ -377,7 +377,7 @@ TEST_F(ResolutionDesCas, DeuxRotulesSurUnAxe)
            {"B", "4", "0", "0", "XB", "YB", "ZB", "0", "0", "0"},
            {"C", "2", "0", "1", "0", "0", "-100", "0", "0", "0"}});
     resoudre();
-    EXPECT_TRUE(scenario->demandes().isEmpty()) << scenario->textes().join(" | ").toStdString();
+    EXPECT_TRUE(scenario.demandes().isEmpty()) << scenario.textes().join(" | ").toStdString();
     attendre(1, grY, 0);
     attendre(2, grY, 0);
     attendre(1, grZ, 50);
@@ -463,9 +463,9 @@ TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
             // The legs' Y alone from the forces along y and the moments
             // about x and z, the rest by the angles: the sums then say what
             // the tripod's line already said. Back to the study as typed.
-            scenario->repondre(TReponse::oui);
+            scenario.repondre(TReponse::oui);
             resoudre();
-            EXPECT_EQ(scenario->textes(), QStringList({texte_restitution()}));
+            EXPECT_EQ(scenario.textes(), QStringList({texte_restitution()}));
             EXPECT_TRUE(lignes_noires().contains(
                 QStringLiteral("Revoir les composantes des moments et les valeurs de téta et phi")))
                 << lignes_noires().join(" | ").toStdString();

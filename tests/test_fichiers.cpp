@@ -14,9 +14,6 @@
 #include <functional>
 #include <sys/stat.h>
 
-// Texts shown readably in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QByteArray hex(const char *h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
@@ -489,10 +486,10 @@ TEST_F(Fichiers, EcrituresQuiEchouentLevent)
     } cas[] = {
         {"absent/x", es_chemin_introuvable},
         {"rep", es_acces_refuse},          // "rep.dat" is a directory
-        {"plein.dat", es_ecriture_disque}, // a device that is always full
+        {"plein.dat", es_acces_refuse},    // a device: refused, never written into
     };
     for (const auto &c : cas) {
-        if (!plein && c.code == es_ecriture_disque)
+        if (!plein && QLatin1String(c.nom) == QLatin1String("plein.dat"))
             continue;
         QString nom = QString::fromUtf8(c.nom);
         try {

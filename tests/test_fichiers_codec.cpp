@@ -1,13 +1,11 @@
 // Byte codecs of the work files. Expected bytes worked out by hand and with
 // python3 (exact fractions, round half to even on the 64-bit significand).
 #include "study/codec.h"
+#include "tests/support/impression.h"
 
 #include <gtest/gtest.h>
 #include <cfloat>
 #include <cmath>
-
-// Texts shown readably in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

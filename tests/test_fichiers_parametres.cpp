@@ -1,13 +1,11 @@
 // "param.dat" and "nom.dat": defaults when missing, the last record read, and
 // a file that cannot be read whole rewritten with its defaults.
 #include "study/parametres.h"
+#include "tests/support/impression.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-
-// Texts shown readably in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

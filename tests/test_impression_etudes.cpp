@@ -2,7 +2,7 @@
 // with pdftotext, and shown in the 3-D view in its four modes: ten actions,
 // accented names and comments at their limits, values near the input limits,
 // every precision, every unit, a point of the P.F.S typed, a solved study.
-#include "test_parcours_support.h"
+#include "tests/support/test_parcours_support.h"
 
 #include <QRegularExpression>
 #include <vector>

@@ -2,10 +2,10 @@
 // ("visu.bmp", the check boxes, the stored details and units), the key rules
 // of its five fields, its check boxes and track bars, and what "Lancer
 // l'impression" stores before the print dialog.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "study/parametres.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,9 +34,11 @@ protected:
         etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
                {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
     }
+    // Known values in equilibrium: at A, N = 20 − 2·10 = 0.
     void sans_inconnue()
     {
-        etude({{"A", "0", "0", "0", "1", "2", "0", "0", "0", "0"}, {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
+        etude({{"A", "0", "0", "0", "-10", "5", "0", "0", "0", "20"},
+               {"B", "0", "2", "0", "10", "-5", "0", "0", "0", "0"}});
     }
     void ouvrir() { ASSERT_TRUE(Form1->Imprimer1->cliquer()); }
     QWidget *focus() const { return Form1->controle_actif(); }
@@ -48,8 +50,8 @@ protected:
     // The box of a full field, answered.
     void limite_atteinte(int n)
     {
-        ASSERT_FALSE(scenario->demandes().isEmpty());
-        const dialogues::TDemande &d = scenario->demandes().back();
+        ASSERT_FALSE(scenario.demandes().isEmpty());
+        const dialogues::TDemande &d = scenario.demandes().back();
         EXPECT_EQ(d.texte, QStringLiteral("Pas plus de %1 caractères !").arg(n));
         EXPECT_EQ(d.legende, limite_caption);
         EXPECT_EQ(d.icone, dialogues::TIcone::information);
@@ -111,12 +113,12 @@ TEST_F(Panneau, Ouverture)
         EXPECT_EQ(w->font().pixelSize(), qpolice(QStringLiteral("MS Sans Serif"), 8).pixelSize())
             << w->objectName().toStdString();
     }
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
     Form1->grab().save(QDir(dossier_de_test()).filePath(QStringLiteral("panneau.png")));
 }
 
-// With no unknown the equations box is hidden and unticked, the two below it
-// move up.
+// With no unknown, the known values in equilibrium, the equations box is
+// hidden and unticked, the two below it move up.
 TEST_F(Panneau, SansInconnuePasDEquations)
 {
     sans_inconnue();
@@ -174,10 +176,16 @@ TEST_F(Panneau, ChampDuNom)
         taper(Form1->Edit1, QString::fromUtf8(tape));
         EXPECT_EQ(Form1->Edit1->text(), QString::fromUtf8(attendu)) << tape;
     }
-    EXPECT_TRUE(scenario->demandes().isEmpty());
-    // The class takes letters and digits, and Backspace too.
-    taper(Form1->edit2, QStringLiteral("1ère S-3\b2"));
-    EXPECT_EQ(Form1->edit2->text(), QStringLiteral("1ÈRES2"));
+    EXPECT_TRUE(scenario.demandes().isEmpty());
+    // The class keeps what the teacher types, in its case; Backspace too.
+    const std::pair<const char *, const char *> classes[] = {
+        {"BTS CPI 1", "BTS CPI 1"}, {"1ère STI2D-A", "1ère STI2D-A"}, {"1ère S-3\b2", "1ère S-2"}};
+    for (const auto &[tape, attendu] : classes) {
+        Form1->edit2->clear();
+        taper(Form1->edit2, QString::fromUtf8(tape));
+        EXPECT_EQ(Form1->edit2->text(), QString::fromUtf8(attendu)) << tape;
+    }
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 // The name, the class and the practical work's number go to "nom.dat", one
@@ -193,27 +201,27 @@ TEST_F(Panneau, DetailsQueNomDatEnregistre)
         TEdit *champ;
         const char *tape, *attendu;
         int refuses;
-    } cas[] = {{Form1->Edit1, "ΩŁukasz Cœur", "UKASZ CŒUR", 2},
-               {Form1->edit2, "µ1ère", "1ÈRE", 1},
+    } cas[] = {{Form1->Edit1, "ΩŁukasz Cœurµ", "UKASZ CŒUR", 3},
+               {Form1->edit2, "Ω1ère", "1ère", 1},
                {Form1->Edit3, "TP→4 à 5 €", "TP4 à 5 €", 1}};
     for (const auto &c : cas) {
         SCOPED_TRACE(c.champ->objectName().toStdString());
-        scenario->vider();
-        scenario->accepter_messages(true);
+        scenario.vider();
+        scenario.accepter_messages(true);
         taper(c.champ, QString::fromUtf8(c.tape));
-        scenario->accepter_messages(false);
+        scenario.accepter_messages(false);
         EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.attendu));
-        EXPECT_EQ(scenario->textes(), QStringList(c.refuses, message));
-        for (const dialogues::TDemande &d : scenario->demandes())
+        EXPECT_EQ(scenario.textes(), QStringList(c.refuses, message));
+        for (const dialogues::TDemande &d : scenario.demandes())
             EXPECT_EQ(d.legende, QStringLiteral(" Entrer un autre caractère "));
     }
-    scenario->vider();
-    scenario->resultat_dialogue(QDialog::Rejected);
+    scenario.vider();
+    scenario.resultat_dialogue(QDialog::Rejected);
     simulation::cliquer(Form1->Button4);
     TFicheEleve lu;
     ASSERT_TRUE(decoder_eleve(octets(QStringLiteral("nom.dat")), lu));
     EXPECT_EQ(lu.nom_eleve, QStringLiteral("UKASZ CŒUR"));
-    EXPECT_EQ(lu.classe, QStringLiteral("1ÈRE"));
+    EXPECT_EQ(lu.classe, QStringLiteral("1ère"));
     EXPECT_EQ(lu.numero_tp, QStringLiteral("TP4 à 5 €"));
 }
 
@@ -238,17 +246,17 @@ TEST_F(Panneau, LimitesDesChamps)
         const QString plein(c.limite, QLatin1Char('A'));
         taper(c.champ, plein);
         ASSERT_EQ(c.champ->text(), plein);
-        ASSERT_TRUE(scenario->demandes().isEmpty());
-        scenario->ok();
+        ASSERT_TRUE(scenario.demandes().isEmpty());
+        scenario.ok();
         taper(c.champ, QStringLiteral("B"));
         EXPECT_EQ(c.champ->text(), plein);
         limite_atteinte(c.limite);
-        scenario->ok();
+        scenario.ok();
         simulation::entree(c.champ);
         EXPECT_EQ(focus(), c.suivant);
         limite_atteinte(c.limite);
-        EXPECT_EQ(scenario->reponses_restantes(), 0);
-        scenario->vider();
+        EXPECT_EQ(scenario.reponses_restantes(), 0);
+        scenario.vider();
     }
 }
 
@@ -268,19 +276,49 @@ TEST_F(Panneau, CollageAuDelaDeLaLimite)
         SCOPED_TRACE(c.champ->objectName().toStdString());
         QApplication::clipboard()->setText(long_texte);
         Form1->focaliser(c.champ);
-        scenario->ok();
+        scenario.ok();
         simulation::touche(c.champ, Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(c.champ->text().size(), c.limite);
-        ASSERT_EQ(scenario->demandes().size(), 1);
+        ASSERT_EQ(scenario.demandes().size(), 1);
         limite_atteinte(c.limite);
-        scenario->vider();
+        scenario.vider();
     }
     // The name: letters, blanks and hyphens, in capitals; the digits left out.
     QApplication::clipboard()->setText(QStringLiteral("Jean-Luc 2 Martin"));
     Form1->focaliser(Form1->Edit1);
     simulation::touche(Form1->Edit1, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("JEAN-LUC  MARTIN"));
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
+}
+
+// A paste into the details that "nom.dat" stores leaves out what it cannot
+// hold and says so once, as typing refuses it; the isolated system, kept in
+// memory only, takes it as typing does.
+TEST_F(Panneau, CollageDeCaracteresNonEnregistrables)
+{
+    avec_inconnues();
+    ouvrir();
+    const QString message = QStringLiteral("Ce caractère ne peut pas être enregistré !");
+    const struct {
+        TEdit *champ;
+        const char *colle, *attendu;
+        int refus;
+    } cas[] = {{Form1->Edit1, "ΩŁukasz Cœurµ", "UKASZ CŒUR", 1},
+               {Form1->edit2, "1ère → STI2D-A", "1ère  STI2D-A", 1},
+               {Form1->Edit3, "TP→4 Ω", "TP4 ", 1},
+               {Form1->Edit4, "poutre → Ω", "poutre → Ω", 0}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.champ->objectName().toStdString());
+        Form1->focaliser(c.champ);
+        c.champ->clear();
+        scenario.vider();
+        for (int i = 0; i < c.refus; ++i)
+            scenario.ok();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+        simulation::touche(c.champ, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(c.champ->text(), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(scenario.textes(), QStringList(c.refus, message));
+    }
 }
 
 // Enter walks from the name to the first check box; the fields have no tab
@@ -310,7 +348,7 @@ TEST_F(Panneau, EntreeEtEchap)
     Form1->focaliser(Form1->Button5);
     simulation::echap(Form1->Button5);
     EXPECT_FALSE(Form1->Panel6->isVisible());
-    EXPECT_TRUE(scenario->demandes().isEmpty());
+    EXPECT_TRUE(scenario.demandes().isEmpty());
 }
 
 // The boxes mirror the options; with none ticked the report refuses to start
@@ -325,12 +363,12 @@ TEST_F(Panneau, CasesEtReglettes)
         simulation::cliquer(Form1->CheckBox[i]);
         EXPECT_FALSE(*options[std::size_t(i)]) << i;
     }
-    scenario->ok();
+    scenario.ok();
     simulation::cliquer(Form1->Button4);
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
-    EXPECT_EQ(scenario->demandes()[0].legende, QStringLiteral("Rien à imprimer"));
-    EXPECT_EQ(scenario->demandes()[0].icone, dialogues::TIcone::information);
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Rien à imprimer"));
+    EXPECT_EQ(scenario.demandes()[0].icone, dialogues::TIcone::information);
     EXPECT_TRUE(Form1->Panel6->isVisible());
     // The units: one step right, and the end of the vertical bar.
     simulation::touche(Form1->TrackBar1, Qt::Key_Right);
@@ -339,7 +377,7 @@ TEST_F(Panneau, CasesEtReglettes)
     EXPECT_EQ(Form1->Panel12->legende(), QStringLiteral("200"));
     EXPECT_EQ(facteur_vertical, 200);
     // They reach "param.dat" with the button, before the options are read.
-    scenario->ok();
+    scenario.ok();
     simulation::cliquer(Form1->Button4);
     EXPECT_EQ(octets(QStringLiteral("param.dat")),
               encoder_param({facteur_horizontal, facteur_vertical}));
@@ -356,11 +394,11 @@ TEST_F(Panneau, DetailsMemorisesAvantLeDialogue)
     taper(Form1->Edit3, QStringLiteral("TP n°4"));
     taper(Form1->Edit4, QStringLiteral("la poutre"));
     taper(Form1->Edit5, QStringLiteral("trouver les actions en A"));
-    scenario->resultat_dialogue(QDialog::Rejected);
+    scenario.resultat_dialogue(QDialog::Rejected);
     simulation::cliquer(Form1->Button4);
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].forme, dialogues::TForme::autre);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Imprimer"));
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].forme, dialogues::TForme::autre);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Imprimer"));
     EXPECT_FALSE(Form1->Panel6->isVisible());
     EXPECT_EQ(octets(QStringLiteral("nom.dat")),
               encoder_eleve({QStringLiteral("HÉLÈNE"), QStringLiteral("TP n°4"), QStringLiteral("TS2")}));
@@ -379,9 +417,9 @@ TEST_F(Panneau, DetailsMemorisesAvantLeDialogue)
 TEST_F(Panneau, ConfigurationDeLImpression)
 {
     avec_inconnues();
-    scenario->resultat_dialogue(QDialog::Accepted);
+    scenario.resultat_dialogue(QDialog::Accepted);
     ASSERT_TRUE(Form1->Configurationdelimpression1->cliquer());
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].forme, dialogues::TForme::autre);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Configuration de l'impression"));
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].forme, dialogues::TForme::autre);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Configuration de l'impression"));
 }

@@ -3,16 +3,21 @@
 // relations, the table of norms and angles with its figure, the page layout,
 // a report printed to PDF and read back with pdftotext, and the failures of
 // the printer and of the files met during a job.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <csignal>
 #include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -78,9 +83,9 @@ protected:
     void lancer(const QString &pdf = QString(), int messages = 0)
     {
         TSortieImpression sortie(pdf, &journal);
-        scenario->resultat_dialogue(QDialog::Accepted);
+        scenario.resultat_dialogue(QDialog::Accepted);
         for (int i = 0; i < messages; ++i)
-            scenario->ok();
+            scenario.ok();
         simulation::cliquer(Form1->Button4);
         commences = sortie.documents_commences;
         finis = sortie.documents_finis;
@@ -164,6 +169,68 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
     static QString sans_blancs(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+    // A zone of the first page, in device pixels at 300 dpi, as pdftoppm
+    // renders it at 600 dpi.
+    static QImage zone_pdf(const QString &fichier, const QRect &zone)
+    {
+        const QString sortie = QDir(dossier_de_test()).filePath(QStringLiteral("zone"));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"), QString::number(2 * zone.x()),
+                 QStringLiteral("-y"), QString::number(2 * zone.y()), QStringLiteral("-W"),
+                 QString::number(2 * zone.width()), QStringLiteral("-H"), QString::number(2 * zone.height()),
+                 QStringLiteral("-png"), QStringLiteral("-singlefile"), fichier, sortie});
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            ADD_FAILURE() << "pdftoppm: " << p.readAllStandardError().toStdString();
+        return QImage(sortie + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+    // The words of the first page as pdftotext places them, in device
+    // pixels at 300 dpi.
+    static std::vector<std::pair<QString, QRect>> mots_pdf(const QString &fichier)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                              QStringLiteral("-l"), QStringLiteral("1"), fichier,
+                                              QStringLiteral("-")});
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            ADD_FAILURE() << "pdftotext: " << p.readAllStandardError().toStdString();
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        static const QRegularExpression mot(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::vector<std::pair<QString, QRect>> mots;
+        const double px = 300.0 / 72;
+        for (auto it = mot.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            const QPoint a(qRound(m.captured(1).toDouble() * px), qRound(m.captured(2).toDouble() * px));
+            const QPoint b(qRound(m.captured(3).toDouble() * px), qRound(m.captured(4).toDouble() * px));
+            mots.emplace_back(m.captured(5), QRect(a, b));
+        }
+        return mots;
+    }
+    // The pages of a PDF as pictures, kept when the run keeps its pictures.
+    static void garder_photo_pdf(const QString &fichier, const QString &nom)
+    {
+        const QString garde = qEnvironmentVariable("KINOVAR_PHOTOS");
+        if (garde.isEmpty())
+            return;
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), fichier, QDir(garde).filePath(nom)});
+        p.waitForFinished(20000);
+    }
+    // Pixels of a zone that are dark, and that are blue.
+    static std::pair<int, int> sombres_et_bleus(const QImage &im)
+    {
+        int sombres = 0, bleus = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                sombres += std::max({c.red(), c.green(), c.blue()}) < 100;
+                bleus += c.blue() - c.red() > 60;
+            }
+        return {sombres, bleus};
+    }
 };
 
 // The x of the i-th character of an equation (from 0), 1.3·H apart from 4·H.
@@ -306,13 +373,13 @@ TEST_F(Rapport, EquationsSeulesDUneActionRienAImprimer)
     const QString fichier = pdf(QStringLiteral("rien.pdf"));
     {
         TSortieImpression sortie(fichier, &journal);
-        scenario->ok();
+        scenario.ok();
         simulation::cliquer(Form1->Button4);
         EXPECT_EQ(sortie.documents_commences, 0);
     }
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
-    EXPECT_EQ(scenario->demandes()[0].legende, QStringLiteral("Rien à imprimer"));
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte, QStringLiteral("Cocher au moins l'une des options !"));
+    EXPECT_EQ(scenario.demandes()[0].legende, QStringLiteral("Rien à imprimer"));
     EXPECT_TRUE(Form1->Panel6->isVisible());
     EXPECT_FALSE(QFile::exists(fichier));
     // With the matrices ticked too, the page holds them.
@@ -630,10 +697,10 @@ TEST_F(Rapport, ImageDeLEtudeEnCours)
     ouvrir();
     seulement({6});
     ASSERT_TRUE(QFile::remove(QStringLiteral("visu.bmp")));
-    scenario->vider();
+    scenario.vider();
     lancer(QString(), 1);
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[1].texte,
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[1].texte,
               QStringLiteral("Le fichier \"%1\" ne peut pas être lu ; le rapport imprime la vue de l'étude en cours.")
                   .arg(QDir(dossier_de_test()).filePath(QStringLiteral("visu.bmp"))));
     ASSERT_TRUE(image_imprimee());
@@ -645,10 +712,10 @@ TEST_F(Rapport, VisuNonEcrite)
 {
     etude_travaillee();
     ASSERT_TRUE(QDir(dossier_de_test()).mkdir(QStringLiteral("visu.bmp")));
-    scenario->ok();
+    scenario.ok();
     ouvrir();
-    ASSERT_EQ(scenario->demandes().size(), 1);
-    EXPECT_EQ(scenario->demandes()[0].texte,
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    EXPECT_EQ(scenario.demandes()[0].texte,
               QStringLiteral("Le fichier \"%1\" ne peut pas être écrit ; le rapport imprimera la vue de l'étude en "
                              "cours.")
                   .arg(QDir(dossier_de_test()).filePath(QStringLiteral("visu.bmp"))));
@@ -658,7 +725,7 @@ TEST_F(Rapport, VisuNonEcrite)
     ASSERT_TRUE(image_imprimee());
     EXPECT_EQ(image_imprimee()->image.size(), QSize(600, 380));
     // Only the print dialog more: the file is not read back.
-    EXPECT_EQ(scenario->demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes().size(), 2);
     QDir(dossier_de_test()).rmdir(QStringLiteral("visu.bmp"));
 }
 
@@ -674,10 +741,10 @@ TEST_F(Rapport, ImprimanteQuiNeDemarrePas)
     const QString fichier = pdf(QStringLiteral("absent/rapport.pdf"));
     lancer(fichier, 1);
     EXPECT_EQ(commences, 0);
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[1].texte,
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[1].texte,
               QStringLiteral("L'impression ne peut pas commencer : le fichier \"%1\" ne peut pas être écrit.").arg(fichier));
-    EXPECT_EQ(scenario->demandes()[1].icone, dialogues::TIcone::erreur);
+    EXPECT_EQ(scenario.demandes()[1].icone, dialogues::TIcone::erreur);
     EXPECT_TRUE(Form1->Panel6->isVisible());
     EXPECT_FALSE(imprimante::Printer().Printing());
     EXPECT_EQ(nb_actions, 2);
@@ -700,8 +767,8 @@ TEST_F(Rapport, MemoIllisiblePendantLImpression)
     EXPECT_EQ(finis, 0);
     EXPECT_FALSE(imprimante::Printer().Printing());
     EXPECT_FALSE(QFile::exists(fichier));
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[1].texte,
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[1].texte,
               QStringLiteral("Erreur d'E/S 2 sur le fichier \"memo\" : fichier introuvable."));
     EXPECT_EQ(nb_actions, 2);
     EXPECT_EQ(textes_action, textes_avant);
@@ -716,9 +783,9 @@ TEST_F(Rapport, AvertissementDePlagePendantLImpression)
     seulement({4, 5});
     const QString fichier = pdf(QStringLiteral("avertissement.pdf"));
     lancer(fichier, 1);
-    ASSERT_EQ(scenario->demandes().size(), 2);
-    EXPECT_EQ(scenario->demandes()[1].texte, QStringLiteral(" Changez d'unité "));
-    EXPECT_EQ(scenario->demandes()[1].legende, QStringLiteral("Valeur maxi autorisée = 999990 !"));
+    ASSERT_EQ(scenario.demandes().size(), 2);
+    EXPECT_EQ(scenario.demandes()[1].texte, QStringLiteral(" Changez d'unité "));
+    EXPECT_EQ(scenario.demandes()[1].legende, QStringLiteral("Valeur maxi autorisée = 999990 !"));
     EXPECT_EQ(finis, 1);
     EXPECT_EQ(rangee(10 * V), QStringLiteral("NA +2500000 = 0"));
     const QString s = sans_blancs(texte_pdf(fichier));
@@ -792,4 +859,362 @@ TEST_F(Rapport, DonneesComplementaires)
     seulement({3});
     lancer();
     EXPECT_FALSE(trace(QStringLiteral("Données complémentaires utiles")));
+}
+
+
+// Every job starts from the same canvas: black font without style, black
+// solid pen of one pixel, whatever the job before left (the table's figure
+// ends blue). Seen on the calls recorded and on the pages: the date, the
+// list's caption and the units sentence print black, the first brace is a
+// full pixel wide, in the first job as in the next one.
+TEST_F(Rapport, ChaqueImpressionPartDuMemeEtat)
+{
+    etude_travaillee();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        journal.clear();
+        ouvrir();
+        const QString fichier = pdf(QStringLiteral("etat_%1.pdf").arg(i));
+        lancer(fichier);
+        ASSERT_EQ(finis, 1);
+        for (const char *texte : {"Jeudi 14 Février 2002", "Le système matériel proposé est sollicité par 2 actions "
+                                  "mécaniques", "Les unités utilisées sont : le mm pour les distances ,"}) {
+            SCOPED_TRACE(texte);
+            const TTraceImpression *t = trace(QString::fromUtf8(texte));
+            ASSERT_TRUE(t);
+            EXPECT_EQ(t->police.Color, clBlack);
+            const auto [sombres, bleus] = sombres_et_bleus(zone_pdf(fichier, QRect(t->p1, QSize(300, 40))));
+            EXPECT_GT(sombres, 50);
+            EXPECT_EQ(bleus, 0);
+        }
+        // The first line of the job: the first action's left brace, from
+        // (2·H, y) down by round(V/2).
+        const TTraceImpression *accolade = lignes().front();
+        EXPECT_EQ(accolade->p1.x(), 2 * H);
+        EXPECT_EQ(accolade->p2 - accolade->p1, QPoint(0, V / 2));
+        EXPECT_EQ(accolade->plume.Color, clBlack);
+        EXPECT_EQ(accolade->plume.Style, psSolid);
+        EXPECT_EQ(accolade->plume.Width, 1);
+        // One pixel at 300 dpi is two at 600: a column of black, not a
+        // light grey hairline.
+        const QImage trait = zone_pdf(fichier, QRect(accolade->p1 + QPoint(-3, 5), QSize(7, 10)));
+        int plus_sombre = 255;
+        for (int y = 0; y < trait.height(); ++y)
+            for (int x = 0; x < trait.width(); ++x)
+                plus_sombre = std::min(plus_sombre, qGray(trait.pixel(x, y)));
+        EXPECT_LT(plus_sombre, 80);
+        EXPECT_EQ(sombres_et_bleus(trait).second, 0);
+    }
+}
+
+// The largest file the process may write while it lives (what a full disk
+// does to a file): a longer write fails instead of ending the process.
+class TailleMaximale {
+public:
+    explicit TailleMaximale(rlim_t octets)
+    {
+        getrlimit(RLIMIT_FSIZE, &avant_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = avant_;
+        r.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~TailleMaximale()
+    {
+        setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit avant_{};
+    void (*signal_)(int) = nullptr;
+};
+
+// The file set in the print dialog cannot be written whole: /dev/full, as a
+// full disk or a pulled stick would do, or a file past the size the system
+// allows. The failure is said in French, the panel stays for another try,
+// nothing of the document is left, an earlier report of that name is kept
+// as it was and a device stays a device.
+TEST_F(Rapport, PdfQuiNePeutPasEtreEcrit)
+{
+    etude_travaillee();
+    const QString ancien = pdf(QStringLiteral("ancien.pdf")), nouveau = pdf(QStringLiteral("nouveau.pdf"));
+    {
+        QFile f(ancien);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("le rapport de la veille");
+    }
+    const std::pair<QString, rlim_t> cas[] = {
+        {QStringLiteral("/dev/full"), RLIM_INFINITY}, {ancien, 4096}, {nouveau, 4096}};
+    for (const auto &[cible, limite] : cas) {
+        SCOPED_TRACE(cible.toStdString());
+        ouvrir();
+        scenario.vider();
+        scenario.resultat_dialogue(QDialog::Accepted, [cible = cible](QDialog &d) {
+            static_cast<QPrintDialog &>(d).printer()->setOutputFileName(cible);
+        });
+        scenario.ok();
+        {
+            TailleMaximale taille(limite);
+            simulation::cliquer(Form1->Button4);
+        }
+        ASSERT_EQ(scenario.demandes().size(), 2);
+        EXPECT_EQ(scenario.demandes()[1].texte,
+                  QStringLiteral("L'impression n'a pas pu être terminée : le fichier \"%1\" n'a pas pu être écrit en "
+                                 "entier (disque plein ou retiré ?) ; il n'en reste rien.")
+                      .arg(cible));
+        EXPECT_EQ(scenario.demandes()[1].icone, dialogues::TIcone::erreur);
+        EXPECT_TRUE(Form1->Panel6->isVisible());
+        EXPECT_FALSE(imprimante::Printer().Printing());
+        simulation::cliquer(Form1->Button5);
+    }
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/full")));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    QFile f(ancien);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("le rapport de la veille"));
+    EXPECT_FALSE(QFile::exists(nouveau));
+    const QStringList pdfs = QDir(dossier_de_test()).entryList({QStringLiteral("*.pdf*")}, QDir::Files);
+    EXPECT_EQ(pdfs, QStringList{QStringLiteral("ancien.pdf")});
+    // Room again: the same report is written whole.
+    ouvrir();
+    scenario.vider();
+    scenario.resultat_dialogue(QDialog::Accepted, [&](QDialog &d) {
+        static_cast<QPrintDialog &>(d).printer()->setOutputFileName(nouveau);
+    });
+    simulation::cliquer(Form1->Button4);
+    EXPECT_FALSE(Form1->Panel6->isVisible());
+    EXPECT_TRUE(sans_blancs(texte_pdf(nouveau)).contains(QStringLiteral("Jeudi14Février2002")));
+}
+
+// The print dialog proposes the study's own name with ".pdf", in the current
+// folder, whatever file the report before went to; a study not yet saved is
+// "essai", the name its save proposes.
+TEST_F(Rapport, NomProposeParLeDialogue)
+{
+    etude_travaillee();
+    ASSERT_TRUE(QDir(dossier_de_test()).mkpath(QStringLiteral("etudes")));
+    const QString courant = QDir::currentPath();
+    QString document, propose;
+    auto regarder = [&](QDialog &d) {
+        QPrinter *p = static_cast<QPrintDialog &>(d).printer();
+        document = p->docName();
+        propose = p->outputFormat() == QPrinter::PdfFormat ? p->outputFileName() : QString();
+    };
+    // A first report, to a file of the user's choice elsewhere.
+    ouvrir();
+    scenario.resultat_dialogue(QDialog::Accepted, [&](QDialog &d) {
+        regarder(d);
+        QPrinter *p = static_cast<QPrintDialog &>(d).printer();
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QDir(dossier_de_test()).filePath(QStringLiteral("etudes/ailleurs.pdf")));
+    });
+    simulation::cliquer(Form1->Button4);
+    ASSERT_FALSE(Form1->Panel6->isVisible());
+    EXPECT_EQ(document, QStringLiteral("essai"));
+    if (!propose.isEmpty()) {
+        EXPECT_EQ(propose, QDir(courant).filePath(QStringLiteral("essai.pdf")));
+    }
+    EXPECT_TRUE(QFile::exists(QDir(dossier_de_test()).filePath(QStringLiteral("etudes/ailleurs.pdf"))));
+    // Saved as "poutre" in another folder, then printed again.
+    scenario.choisir_fichier(QDir(dossier_de_test()).filePath(QStringLiteral("etudes/poutre.dat")));
+    ASSERT_TRUE(Form1->Enregistrersous1->cliquer());
+    ouvrir();
+    scenario.resultat_dialogue(QDialog::Rejected, regarder);
+    simulation::cliquer(Form1->Button4);
+    EXPECT_EQ(document, QStringLiteral("poutre"));
+    EXPECT_EQ(propose, QDir(courant).filePath(QStringLiteral("poutre.pdf")));
+}
+
+// The class prints as the teacher typed it, blanks, hyphens and case kept,
+// and the name's box holds it: (length of the name + of the class + 19)·H.
+TEST_F(Rapport, ClasseCommeTapee)
+{
+    etude_travaillee();
+    for (const char *classe : {"BTS CPI 1", "1ère STI2D-A"}) {
+        SCOPED_TRACE(classe);
+        journal.clear();
+        ouvrir();
+        seulement({1});
+        Form1->Edit1->clear();
+        Form1->edit2->clear();
+        simulation::taper(Form1->Edit1, QStringLiteral("Martin"));
+        simulation::taper(Form1->edit2, QString::fromUtf8(classe));
+        const QString fichier = pdf(QStringLiteral("classe.pdf"));
+        lancer(fichier);
+        const QString attendu = QString::fromUtf8(classe);
+        const int y = 5 * V;
+        const TTraceImpression *t = trace(attendu);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->p1, QPoint(2 * H + 18 * H + 6 * H, y + 14));
+        bool boite = false;
+        for (const TTraceImpression &r : journal)
+            boite = boite
+                    || (r.genre == TTraceImpression::rectangle && r.p1 == QPoint(2 * H, y)
+                        && r.p2 == QPoint(2 * H + (6 + int(attendu.size()) + 19) * H, y + 60));
+        EXPECT_TRUE(boite);
+        EXPECT_TRUE(texte_pdf(fichier).contains(QStringLiteral("Classe : ") + attendu));
+    }
+}
+
+// A study the resolution found out of equilibrium, kept as it was solved
+// (the restore answered Non): its unknowns have values, its sums do not
+// hold. The equations box stays offered and ticked, and the report writes
+// each sum that is not 0 with its remark. By hand, XA = −10 and YA = 5 from
+// the forces; at the origin, A, M = 50 and N = 100·(−5) = −500.
+TEST_F(Rapport, EquilibreImpossibleGarde)
+{
+    etude({{"A", "0", "0", "0", "XA", "YA", "0", "0", "0", "0"},
+           {"B", "100", "0", "0", "10", "-5", "0", "0", "50", "0"}});
+    scenario.accepter_messages(true);
+    scenario.repondre(dialogues::TReponse::non);
+    ASSERT_TRUE(Form1->Rsolution1->cliquer());
+    scenario.accepter_messages(false);
+    ASSERT_EQ(scenario.textes().size(), 1);
+    EXPECT_TRUE(scenario.textes()[0].startsWith(QStringLiteral("Résolution de votre équilibre impossible")));
+    ASSERT_EQ(Form1->symboles_composantes[1]->hint(), QStringLiteral("-10/5/0/0/0/0A"));
+    ouvrir();
+    EXPECT_TRUE(Form1->CheckBox[4]->isVisible());
+    EXPECT_TRUE(Form1->CheckBox[4]->isChecked());
+    EXPECT_EQ(Form1->CheckBox[5]->y(), 392);
+    EXPECT_EQ(Form1->CheckBox[6]->y(), 420);
+    // The equations alone are something to print.
+    seulement({4});
+    const QString fichier = pdf(QStringLiteral("hors_equilibre.pdf"));
+    lancer(fichier);
+    ASSERT_EQ(finis, 1);
+    const QString s = sans_blancs(texte_pdf(fichier));
+    for (const char *attendu :
+         {"duprincipefondamentalaupointA(0,0,0)estlesuivant:", "50estdifférentdezéro!", "-500estdifférentdezéro!"})
+        EXPECT_TRUE(s.contains(QString::fromUtf8(attendu))) << attendu << "\n" << s.toStdString();
+    EXPECT_EQ(s.count(QStringLiteral("estdifférentdezéro!")), 2);
+}
+
+// Names of 25 to 40 characters, as a study file may hold them. A name that
+// would push a number or the figure past the report's right margin (2·H,
+// as on the left) is cut with "…", no more than it must: one character more
+// would pass the margin. Names that fit print whole, where they always did.
+TEST_F(Rapport, NomsLongsCoupes)
+{
+    const QString d1 = QStringLiteral("palier à roulement côté moteur gauche n1"),
+                  s1 = QStringLiteral("arbre intermédiaire du réducteur étage 2"),
+                  d2 = QStringLiteral("ressort de rappel du levier"), s2 = QStringLiteral("bielle de commande");
+    ASSERT_EQ(d1.size(), 40);
+    ASSERT_EQ(s1.size(), 40);
+    ASSERT_EQ(d2.size(), 27);
+    ActionTest a{"A", "100", "-250,5", "33,25", "XA", "YA", "ZA", "0", "0", "0"};
+    a.dequoi = d1;
+    a.surquoi = s1;
+    ActionTest b{"B", "-120,75", "20", "-300,5", "10", "-5", "3", "0", "0", "0"};
+    b.dequoi = d2;
+    b.surquoi = s2;
+    poser_etude({a, b, {"C", "50", "0", "0", "-10", "0", "0", "0", "0", "0"}});
+    for (const auto &[g, t] : {std::pair{grNormeR, "11,58"}, std::pair{grTetaR, "73,3"}, std::pair{grPhiR, "115,6"}}) {
+        textes_action[2][g] = QString::fromLatin1(t);
+        valeurs_action[2][g] = nombre_test(textes_action[2][g]);
+    }
+    // The study as a file, opened as the student opens it.
+    const QString etude = pdf(QStringLiteral("noms_longs.dat"));
+    ecrire_fichier(etude, encoder_etude());
+    scenario.choisir_fichier(etude);
+    ASSERT_TRUE(Form1->Ouvrir1->cliquer());
+    ASSERT_EQ(nb_actions, 3);
+    ASSERT_EQ(nom_dequoi[1], d1);
+    ouvrir();
+    const QString fichier = pdf(QStringLiteral("noms_longs.pdf"));
+    lancer(fichier);
+    ASSERT_EQ(finis, 1);
+    const int droite = imprimante::Printer().PageWidth() - 2 * H;
+
+    // Every word of the page left of the margin, the numbers among them.
+    const auto mots = mots_pdf(fichier);
+    ASSERT_FALSE(mots.empty());
+    for (const auto &[mot, boite] : mots)
+        EXPECT_LE(boite.right(), droite + 1) << mot.toStdString();
+    const QString texte = sans_blancs(texte_pdf(fichier));
+    for (const char *attendu : {"définieaupointA(100,-250,5,33,25)", "définieaupointB(-120,75,20,-300,5)",
+                                "définieaupointC(50,0,0)", "11,58", "73,3°", "115,6°", "Phi"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << "\n" << texte.toStdString();
+    // The right end of a printed text, as the PDF holds it.
+    auto bout = [&](const TTraceImpression *t) {
+        int r = 0;
+        for (const auto &[mot, boite] : mots)
+            if (std::abs(boite.top() - t->p1.y()) < 15 && boite.left() >= t->p1.x() - 2)
+                r = std::max(r, boite.right());
+        return r;
+    };
+    // A cut name is the name's beginning and "…".
+    auto coupe = [](const QString &imprime, const QString &nom) {
+        return imprime.endsWith(QChar(0x2026)) && imprime.size() < nom.size() && nom.startsWith(imprime.chopped(1));
+    };
+
+    // The list: the solids in size 8 after the point letter, then the point's
+    // coordinates from x = 2·H + round(4,5·H) + (ld + ls + 2)·H.
+    std::vector<const TTraceImpression *> lignes_bilan, noms_bilan;
+    for (const TTraceImpression *t : textes())
+        if (t->texte.startsWith(QStringLiteral("définie au point")))
+            lignes_bilan.push_back(t);
+        else if (t->police.Size == 8 && t->police.Color == clBlue && t->p1.x() >= 138 && t->p1.y() < 700)
+            noms_bilan.push_back(t);
+    ASSERT_EQ(lignes_bilan.size(), 3u);
+    ASSERT_EQ(noms_bilan.size(), 6u);
+    const QString noms[3][2] = {{d1, s1}, {d2, s2}, {QStringLiteral("sol"), QStringLiteral("poutre")}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QString dk = noms_bilan[std::size_t(2 * k)]->texte, sk = noms_bilan[std::size_t(2 * k + 1)]->texte;
+        const int x = 2 * H + 112 + int(dk.size() + sk.size() + 2) * H;
+        EXPECT_EQ(lignes_bilan[std::size_t(k)]->p1.x(), x);
+        const int r = bout(lignes_bilan[std::size_t(k)]);
+        EXPECT_LE(r, droite);
+        if (k == 0) {
+            EXPECT_TRUE(coupe(dk, d1)) << dk.toStdString();
+            EXPECT_TRUE(coupe(sk, s1)) << sk.toStdString();
+            EXPECT_LE(std::abs(int(dk.size()) - int(sk.size())), 1);
+            EXPECT_GT(r + H, droite) << "cut no more than it must";
+        } else {
+            EXPECT_EQ(dk, noms[k][0]);
+            EXPECT_EQ(sk, noms[k][1]);
+        }
+    }
+    // C's names fit: where the rule puts them, 3,5·H and 3,5·H + 4,9·H in.
+    EXPECT_EQ(noms_bilan[4]->p1.x(), 2 * H + 88);
+    EXPECT_EQ(noms_bilan[5]->p1.x(), 2 * H + 88 + 123);
+
+    // The table: the name column is (wN + 5)·H wide, the three others 9·H;
+    // the figure's "x" 12·H + 8·H right of the table's right edge.
+    const TTraceImpression *normes = trace(QStringLiteral("Normes")), *x = trace(QStringLiteral("x"));
+    ASSERT_TRUE(normes && x);
+    const int c1 = normes->p1.x() - H, c4 = c1 + 27 * H;
+    EXPECT_EQ(x->p1.x(), c4 + 20 * H);
+    const int rx = bout(x);
+    EXPECT_LE(rx, droite);
+    EXPECT_GT(rx + H, droite) << "cut no more than it must";
+    for (const TTraceImpression &t : journal) {
+        if (t.genre != TTraceImpression::ecrit) {
+            EXPECT_LE(std::max(t.p1.x(), t.p2.x()), droite);
+        }
+    }
+    const int wN = (c1 - 2 * H) / H - 5;
+    std::vector<const TTraceImpression *> noms_table;
+    for (const TTraceImpression *t : textes())
+        if (t->p1.x() >= 3 * H && t->p1.x() < c1 && t->p1.y() > normes->p1.y())
+            noms_table.push_back(t);
+    ASSERT_EQ(noms_table.size(), 6u);
+    int plus_long = 0;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        const QString dk = noms_table[std::size_t(2 * k)]->texte, sk = noms_table[std::size_t(2 * k + 1)]->texte;
+        plus_long = std::max(plus_long, int(dk.size() + sk.size()));
+        if (k == 2) {
+            EXPECT_EQ(dk + sk, QStringLiteral("solpoutre"));
+        } else {
+            // A blank before "…" is left out.
+            EXPECT_LE(int(dk.size() + sk.size()), wN);
+            EXPECT_TRUE(coupe(dk, noms[k][0]) || dk == noms[k][0]) << dk.toStdString();
+            EXPECT_TRUE(coupe(sk, noms[k][1]) || sk == noms[k][1]) << sk.toStdString();
+        }
+    }
+    EXPECT_EQ(plus_long, wN);
+    EXPECT_EQ(noms_table[3]->texte, s2) << "the shorter name of B stays whole";
+    garder_photo_pdf(fichier, QStringLiteral("noms_longs"));
 }

@@ -3,7 +3,7 @@
 // frame, which the release erases as it closes the picker; the friction zones
 // write the resultant from the friction angle. Expected values worked out by
 // hand: X = N |sin phi| sin teta, Y = N cos phi, Z = N |sin phi| cos teta.
-#include "test_liaisons_fixture.h"
+#include "tests/support/test_liaisons_fixture.h"
 
 namespace {
 
@@ -393,11 +393,81 @@ TEST_F(Frottement, ZoneDuPlanSansNorme)
     EXPECT_EQ(f()->RXT->couleur_police(), clRed);
     EXPECT_EQ(f()->RYT->couleur_police(), clRed);
     EXPECT_EQ(f()->Rzt->couleur_police(), clBlue);
-    // Zone 1 writes the angle as typed.
     angles("90", "20");
     moment_nul();
     relacher(100, 80);
     EXPECT_FALSE(f()->Panel5->isVisible());
+}
+
+// Zone 1 writes the friction angle by the display rule, as the other zones
+// do: "1," typed is the angle 1.
+TEST_F(Frottement, ZoneUnEcritLAngleAffiche)
+{
+    const struct {
+        const char *tape, *phi;
+    } cas[] = {{"1,", "1"}, {"12,5", "12,5"}, {"7,25", "7,25"}, {"20", "20"}};
+    for (const auto &c : cas) {
+        if (!f()->Panel5->isVisible())
+            ouvrir_selecteur();
+        angle(c.tape);
+        cliquer_image(100, 80);
+        EXPECT_FALSE(f()->Panel5->isVisible()) << c.tape;
+        angles("90", c.phi);
+        Extended lu = -1;
+        ASSERT_TRUE(lire_nombre(tx(f()->phiRt), lu)) << c.tape;
+        EXPECT_EQ(lu, saisie_phiR) << c.tape;
+    }
+    // Stored as shown.
+    saisir(f()->dequoi, QStringLiteral("sol"));
+    saisir(f()->surquoi, QStringLiteral("bloc"));
+    for (TEdit *e : {f()->Xpt, f()->Ypt, f()->Zpt})
+        saisir(e, QStringLiteral("0"));
+    ouvrir_selecteur();
+    angle("1,");
+    cliquer_image(100, 80);
+    scenario.repondre(dialogues::TReponse::non);
+    valider();
+    ASSERT_EQ(nb_actions, 1) << textes().join(" | ").toStdString();
+    EXPECT_EQ(textes_action[1][grPhiR], QStringLiteral("1"));
+    EXPECT_EQ(valeurs_action[1][grPhiR], 1.0L);
+}
+
+// Esc during a press closes the picker; the release that ends the press then
+// says nothing, whether the press hit or missed, on the friction page or on
+// a joint page, and the next press counts on its own.
+TEST_F(Frottement, UnAppuiInterrompuParEchapFinitSansMot)
+{
+    const struct {
+        int page;
+        QPoint p;
+    } cas[] = {{3, {90, 100}}, {3, {100, 80}}, {3, {650, 300}}, {0, {50, 100}}, {2, {200, 300}}};
+    norme_quittee("100");
+    for (const auto &c : cas) {
+        aller_page(c.page);
+        if (c.page == 3)
+            angle("20");
+        appuyer(c.p.x(), c.p.y());
+        echap();
+        ASSERT_FALSE(f()->Panel5->isVisible());
+        relacher(c.p.x(), c.p.y());
+        EXPECT_TRUE(textes().isEmpty()) << c.page << " " << textes().join(" | ").toStdString();
+        EXPECT_FALSE(f()->Panel5->isVisible());
+        EXPECT_FALSE(choix_fait);
+        if (c.page == 0) {
+            // Its cell's frame is gone when the picker opens again.
+            ouvrir_selecteur();
+            EXPECT_EQ(bleus_du_cadre(QRect(QPoint(10, 30), QPoint(115, 187))), 0);
+            echap();
+        }
+    }
+    // The picker still works: a miss on the friction page gets its message
+    // (the joint pages' presses emptied the norm).
+    norme_quittee("100");
+    aller_page(3);
+    angle("20");
+    cliquer_image(90, 100);
+    EXPECT_EQ(textes(), QStringList{QStringLiteral("Saisie incorrecte ;  reprendre")});
+    EXPECT_TRUE(f()->Panel5->isVisible());
 }
 
 TEST_F(Frottement, ZoneDuPlanAngleNul)

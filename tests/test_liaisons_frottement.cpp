@@ -4,7 +4,7 @@
 // messages; Delete and a paste keep the text and the value together.
 // tan 3 = 0,05241; tan 30 = 0,57735; tan 1 = 0,017455; tan 12 = 0,21256;
 // arctan 0,5 = 26,565 degrees.
-#include "test_liaisons_fixture.h"
+#include "tests/support/test_liaisons_fixture.h"
 
 #include <cmath>
 

@@ -1,7 +1,8 @@
 // The picker's pages as the user sees them: opened by a right click, turned
 // by "Page suivante", closed by Esc, redrawn when a point letter is typed;
 // probed by their pixels and saved as pictures for the eye.
-#include "test_liaisons_fixture.h"
+#include "tests/support/test_liaisons_fixture.h"
+#include "tests/support/texte_dessine.h"
 
 namespace {
 
@@ -77,6 +78,14 @@ TEST_F(Pages, PageDesContactsEtDeLaRotule)
     // The ball joint's yellow ball and its matrix at (182, 255).
     EXPECT_GT(compte(85, 260, 115, 290, clYellow), 300);
     EXPECT_EQ(px(182, 270), clBlack);
+    // Each line contact's prism shows its yellow, aqua and light grey faces,
+    // above its matrix.
+    for (const QRect &cellule : {QRect(QPoint(360, 30), QPoint(485, 125)), QRect(QPoint(485, 30), QPoint(605, 125)),
+                                 QRect(QPoint(605, 30), QPoint(715, 125)), QRect(QPoint(360, 195), QPoint(485, 300)),
+                                 QRect(QPoint(485, 195), QPoint(605, 300)), QRect(QPoint(605, 195), QPoint(715, 300))})
+        for (TColor face : {clYellow, clAqua, TColor(0xDBDFDC)})
+            EXPECT_GT(compte(cellule.left(), cellule.top(), cellule.right(), cellule.bottom(), face), 15)
+                << cellule.x() << "," << cellule.y() << " " << std::hex << face;
 }
 
 TEST_F(Pages, PageSuivanteEtRetour)
@@ -111,7 +120,7 @@ TEST_F(Pages, PageSuivanteEtRetour)
     EXPECT_EQ(page_modele, 3);
     // F1 on the friction page.
     simulation::touche(Qt::Key_F1);
-    EXPECT_EQ(journal_aide.contextes(), QList<int>{18});
+    EXPECT_EQ(aides.contextes(), QList<int>{18});
     page_suivante();
     EXPECT_EQ(page_modele, 0);
     EXPECT_TRUE(f()->Label52->isVisible());
@@ -186,13 +195,33 @@ TEST_F(Pages, PageDuFrottement)
     EXPECT_EQ(focus(), f()->alpha);
     EXPECT_FALSE(f()->Label52->isVisible());
 
-    // The header at the bottom right, the title in fuchsia, the plane titles'
-    // point letters in blue at x = 189, 541 and 189.
+    // The header at the bottom right, the title in fuchsia, the plane titles
+    // with the point letter between the axes, the letters together as in one
+    // text.
     EXPECT_GT(compte(370, 360, 580, 372, clRed), 200);
     EXPECT_GT(compte(220, 0, 340, 15, clFuchsia), 50);
-    EXPECT_GT(compte(189, 10, 198, 25, clBlue), 5);
-    EXPECT_GT(compte(541, 10, 550, 25, clBlue), 5);
-    EXPECT_GT(compte(189, 195, 198, 210, clBlue), 5);
+    const TPolice titres{QStringLiteral("MS Sans Serif"), 10, clBlue, fsUnderline, 0};
+    const TPinceau fond{clWhite, bsSolid};
+    EXPECT_TRUE(montre_texte(image(), 10, 10, QStringLiteral("Votre action est dans le plan XAY"), titres, fond));
+    EXPECT_TRUE(montre_texte(image(), 360, 10, QStringLiteral("Votre action est dans le plan YAZ"), titres, fond));
+    EXPECT_TRUE(montre_texte(image(), 10, 195, QStringLiteral("Votre action est dans le plan ZAX"), titres, fond));
+    // The degree sign after alpha is a ring of at least 4 x 4 pixels with its
+    // hole, not a speck.
+    {
+        const QImage signe = f()->Label49->grab().toImage();
+        const QRgb papier = signe.pixel(0, 0);
+        QRect encre;
+        for (int y = 0; y < signe.height(); ++y)
+            for (int x = 0; x < signe.width(); ++x)
+                if (signe.pixel(x, y) != papier)
+                    encre |= QRect(x, y, 1, 1);
+        EXPECT_GE(encre.width(), 4);
+        EXPECT_GE(encre.height(), 4);
+        EXPECT_EQ(signe.pixel(encre.center()), papier);
+        // High beside the field, as a degree sign stands.
+        EXPECT_LT(f()->Label49->mapTo(f()->Panel5, encre.bottomLeft()).y(), f()->alpha->y() + 10);
+        EXPECT_GT(f()->Label49->mapTo(f()->Panel5, encre.topLeft()).x(), f()->alpha->geometry().right());
+    }
     // The pale zone of figure 1, its normal N in red.
     EXPECT_EQ(px(72, 100), 0xDCFEFD);
     EXPECT_EQ(px(90, 70), clRed);

@@ -5,7 +5,7 @@
 #include "joints/primitives.h"
 
 #include "study/variables.h"
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "study/ouverture.h"
 #include "study/variables.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -57,8 +58,10 @@ TEST(Ouverture, LectureEntiereEtChargement)
 
 TEST(Ouverture, ExtensionParDefautEtMessages)
 {
-    EXPECT_EQ(nom_avec_extension(QStringLiteral("/tmp/essai")), QLatin1String("/tmp/essai.dat"));
-    EXPECT_EQ(nom_avec_extension(QStringLiteral("/tmp/essai.dat")), QLatin1String("/tmp/essai.dat"));
+    // A full path in the test's own directory, where nothing named essai lies.
+    const QString essai = QDir::current().filePath(QStringLiteral("essai"));
+    EXPECT_EQ(nom_avec_extension(essai), essai + QStringLiteral(".dat"));
+    EXPECT_EQ(nom_avec_extension(essai + QStringLiteral(".dat")), essai + QStringLiteral(".dat"));
     EXPECT_EQ(nom_avec_extension(QStringLiteral("a.DAT")), QLatin1String("a.DAT"));
     // A file without extension, chosen in the dialog, is opened as it is;
     // with a ".dat" beside it, that one is.

@@ -1,7 +1,7 @@
 // Exercises worked from the welcome screen on, as a teacher prepares them and
 // a student works them: every step a key, a click or a menu command, every
 // dialog answered through the seam, every value worked out by hand.
-#include "test_parcours_support.h"
+#include "tests/support/test_parcours_support.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A new user's road: a beam typed in the editor, " &Résolution ", the window
 // looked at, the study saved and opened again with its solved values.
-#include "test_editeur2_support.h"
+#include "tests/support/test_editeur2_support.h"
 
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 

@@ -7,14 +7,14 @@
 // SINGE_PREMIERE, SINGE_GRAINES and SINGE_ETAPES widen a run by hand.
 #include "editor/Unit2.h"
 #include "mainwindow/Unit1.h"
-#include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
 #include "study/affichage.h"
 #include "study/fichiers.h"
 #include "statics/surface.h"
 #include "study/variables.h"
-#include "support/test_main.h"
+#include "tests/support/programme_demarre.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,17 +44,9 @@ struct SurfaceVeillee : SurfaceTexte {
 
 void demarrer()
 {
-    initialiser_variables();
-    kinovar_demarrer();
+    demarrer_programme();
     Form1->resize(1024, 740);
     Form1->copie_des_textes = &surface_veillee;
-}
-void arreter()
-{
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
 }
 
 bool au_repos()
@@ -593,7 +585,7 @@ TEST(Singe, Hasard)
             else pas(r);
             if (!Form1->isVisible()) {
                 journal << "redemarrage";
-                arreter();
+                arreter_programme();
                 demarrer();
             }
             if (qEnvironmentVariableIsSet("SINGE_EDITEUR") && Form2 && Form2->isVisible())
@@ -609,7 +601,7 @@ TEST(Singe, Hasard)
         std::cerr << "graine " << graine << " nb_actions " << int(nb_actions) << "\n";
         if (qEnvironmentVariableIsSet("SINGE_JOURNAL"))
             std::cerr << journal.join("\n").toStdString() << "\n";
-        arreter();
+        arreter_programme();
         if (::testing::Test::HasFailure())
             break;
     }

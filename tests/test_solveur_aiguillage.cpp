@@ -1,6 +1,6 @@
 // The dispatcher: which case modules its rounds reach, the lines they draw
 // round after round, and its closing lines beyond six unknowns.
-#include "test_solveur_support.h"
+#include "tests/support/test_solveur_support.h"
 
 #include "solver/aiguillage.h"
 

@@ -1,6 +1,6 @@
 // Three parallel unknown forces, and a pair of parallel unknown forces with
 // one unknown moment: worked studies solved by hand, and the refusals.
-#include "test_solveur_modules_support.h"
+#include "tests/support/test_solveur_modules_support.h"
 
 #include "study/fichiers.h"
 

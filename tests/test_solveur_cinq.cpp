@@ -1,7 +1,7 @@
 // Five unknowns, three of one resultant component and two of another: the
 // pair, a fallback through the given directions when its system is singular,
 // then the triple.
-#include "test_solveur_modules_support.h"
+#include "tests/support/test_solveur_modules_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Four unknowns as two pairs: each pair alone, the plane stage through the
 // given directions, the fallbacks of a pair left alone, and the lines.
-#include "test_solveur_modules_support.h"
+#include "tests/support/test_solveur_modules_support.h"
 
 namespace {
 

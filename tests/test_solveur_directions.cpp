@@ -1,7 +1,7 @@
 // Unknown resultants of known direction: each action's own direction ties
 // its components, so the values found lie on the given lines, and data that
 // contradict the lines are refused.
-#include "test_solveur_modules_support.h"
+#include "tests/support/test_solveur_modules_support.h"
 
 namespace {
 

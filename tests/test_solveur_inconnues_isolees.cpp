@@ -1,7 +1,7 @@
 // The direct resolutions: a lone unknown of a resultant axis, a lone unknown
 // of a moment equation, two components of one action tied by its angles.
 // Values worked out by hand from the equations at the origin.
-#include "test_solveur_support.h"
+#include "tests/support/test_solveur_support.h"
 
 #include "solver/inconnues_isolees.h"
 

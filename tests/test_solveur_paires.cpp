@@ -1,7 +1,7 @@
 // Two unknowns of one resultant axis on two actions, from the axis sum and the
 // moment equations at the origin; the line drawn when they cannot be found.
 // Values worked out by hand.
-#include "test_solveur_support.h"
+#include "tests/support/test_solveur_support.h"
 
 #include "solver/modules.h"
 

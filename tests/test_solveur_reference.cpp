@@ -8,8 +8,8 @@
 // its six sums at 0. Where the angles are typed to a few decimals, the
 // values found balance the study on lines within what those decimals allow,
 // and stay near the true ones.
-#include "etudes_de_reference.h"
-#include "test_solveur_support.h"
+#include "tests/support/etudes_de_reference.h"
+#include "tests/support/test_solveur_support.h"
 
 #include "solver/resolution.h"
 #include "study/affichage.h"

@@ -1,7 +1,7 @@
 // The shared rules of the solver: recording a solved component, the
 // diagnostic lines, the zero tests of residuals and angles, what a typed
 // angle stands for, and the completion of a resultant by its given angles.
-#include "test_solveur_support.h"
+#include "tests/support/test_solveur_support.h"
 
 #include "solver/coherence.h"
 #include "solver/completion_angles.h"

@@ -1,6 +1,6 @@
 // The resolution's passes on the study tables, and the clean-up of the
 // results: values below tolerance, norms and angles of vectors now known.
-#include "test_solveur_support.h"
+#include "tests/support/test_solveur_support.h"
 
 #include "solver/resolution.h"
 

@@ -1,6 +1,6 @@
 // Six unknowns: three actions of known direction in one coordinate plane,
 // and two unknowns on each axis.
-#include "test_solveur_modules_support.h"
+#include "tests/support/test_solveur_modules_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The six equations at a point, the relations block and the findings under
 // them, read back as text through the recording surface.
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "statics/equations.h"
 #include "statics/inconnues.h"

@@ -1,5 +1,5 @@
 // Counts of unknowns, solver arrays and the checks of the known sums.
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "statics/inconnues.h"
 

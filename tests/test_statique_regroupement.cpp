@@ -1,6 +1,6 @@
 // The regroup of known actions into one action at a point, and the offer to
 // restore the snapshot.
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "statics/regroupement.h"
 

@@ -1,5 +1,5 @@
 // The move of an action to a new reduction point and its validation.
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "statics/transport.h"
 #include "study/conversions.h"

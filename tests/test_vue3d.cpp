@@ -2,11 +2,11 @@
 // axes, the arrows of the components by mode, the click that cycles the modes,
 // the copy to the clipboard after every drawing and the redraws from the
 // precision and units commands; probed pixel by pixel on the picture.
-#include "test_fenetre_statique_support.h"
+#include "tests/support/test_fenetre_statique_support.h"
 
 #include "report/vue3d.h"
-#include "support/test_main.h"
-#include "texte_dessine.h"
+#include "tests/support/test_main.h"
+#include "tests/support/texte_dessine.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -325,7 +325,7 @@ TEST_F(Vue, LesAutresCommandesCachentLaVue)
         {"clic droit sur un symbole",
          [] { simulation::cliquer(Form1->symboles_composantes[1], QPoint(5, 5), Qt::RightButton); }},
     };
-    scenario->accepter_messages(true);
+    scenario.accepter_messages(true);
     for (const auto &[nom, commande] : commandes) {
         SCOPED_TRACE(nom);
         etude({{"A", "-50", "20", "40", "10", "5", "-5", "100", "0", "0"},

@@ -1,6 +1,9 @@
 // Test support: every test runs in a fresh temporary directory of its own, and
-// every test process has one offscreen QApplication.
+// every test process has one offscreen QApplication; failures print Qt strings
+// as text.
 #pragma once
+
+#include "tests/support/impression.h"
 
 #include <QString>
 

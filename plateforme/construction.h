@@ -1,8 +1,8 @@
-// Small helpers that build the main window's controls: a control made with its
-// objectName, a font, a label placed at its position.
+// Small helpers that build the windows' controls in code: a control made with
+// its objectName, a font, a label placed at its position.
 #pragma once
 
-#include "plateforme/plateforme.h"
+#include "plateforme.h"
 
 #include <QString>
 #include <utility>

@@ -6,6 +6,7 @@
 #include "statics/surface.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
+#include "tests/support/impression.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,9 +16,6 @@
 #include <initializer_list>
 #include <ostream>
 #include <vector>
-
-// Readable failures.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // Every text written, in order.
 struct Trace {

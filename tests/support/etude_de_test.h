@@ -3,11 +3,11 @@
 #pragma once
 
 #include "mainwindow/Unit1.h"
-#include "mainwindow/programme.h"
 #include "editor/Unit2.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
-#include "support/test_main.h"
+#include "tests/support/programme_demarre.h"
+#include "tests/support/test_main.h"
 
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace etude_de_test {
 
@@ -92,24 +90,7 @@ inline QByteArray lire_octets(const QString &nom)
 
 inline QString chemin(const QString &nom) { return QDir(dossier_de_test()).filePath(nom); }
 
-struct Programme : ::testing::Test {
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    aide::TJournal aides;
-
-    // The program as it starts: every datum as at a start, new windows.
-    void SetUp() override
-    {
-        initialiser_variables();
-        kinovar_demarrer();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
-    }
+struct Programme : ProgrammeDemarre {
     TForm1 &f() { return *Form1; }
 
     // " Appeler un exercice mémorisé" on the welcome screen, the dialog

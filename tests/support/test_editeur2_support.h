@@ -4,7 +4,7 @@
 // and the bytes of "memo" read back without the program's own codec.
 #pragma once
 
-#include "test_editeur_fixture.h"
+#include "tests/support/test_editeur_fixture.h"
 
 #include "study/fichiers.h"
 

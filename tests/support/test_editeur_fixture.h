@@ -5,9 +5,9 @@
 
 #include "editor/Unit2.h"
 #include "mainwindow/Unit1.h"
-#include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/programme_demarre.h"
 #include "tests/support/test_main.h"
 #include "study/variables.h"
 
@@ -15,16 +15,10 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
-// Readable QStrings in the failure messages.
-inline void PrintTo(const QString &s, std::ostream *o) { *o << '"' << s.toStdString() << '"'; }
-
-struct EditeurTest : ::testing::Test {
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    aide::TJournal journal_aide;
-
+struct EditeurTest : ProgrammeDemarre {
     void SetUp() override
     {
-        kinovar_demarrer();
+        ProgrammeDemarre::SetUp();
         // The size of a usual screen: the editor opens over the main window.
         Form1->resize(1024, 740);
         scenario.accepter_messages(true);
@@ -33,13 +27,6 @@ struct EditeurTest : ::testing::Test {
         Form1->BitBtn5->cliquer();
         Form2->cacher();
         scenario.vider();
-    }
-    void TearDown() override
-    {
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
     }
 
     TForm2 *f() const { return Form2; }

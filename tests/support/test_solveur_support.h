@@ -3,7 +3,7 @@
 // in "memo" and in the solver arrays with its unknowns counted.
 #pragma once
 
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "solver/regles_communes.h"
 #include "statics/inconnues.h"

@@ -6,9 +6,9 @@
 
 #include "editor/Unit2.h"
 #include "mainwindow/Unit1.h"
-#include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
+#include "tests/support/programme_demarre.h"
 #include "tests/support/test_main.h"
 #include "study/affichage.h"
 #include "study/conversions.h"
@@ -20,8 +20,6 @@
 #include <initializer_list>
 #include <vector>
 
-inline void PrintTo(const QString &s, std::ostream *o) { *o << '"' << s.toStdString() << '"'; }
-
 // One action given by its point, its six components (an unknown by its name,
 // as the editor writes it) and its norms and angles where they matter.
 struct ActionEtude {
@@ -30,13 +28,10 @@ struct ActionEtude {
     std::array<QString, 6> composantes;   // X, Y, Z, L, M, N
 };
 
-struct ChangementPointTest : ::testing::Test {
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    aide::TJournal journal_aide;
-
+struct ChangementPointTest : ProgrammeDemarre {
     void SetUp() override
     {
-        kinovar_demarrer();
+        ProgrammeDemarre::SetUp();
         Form1->resize(1024, 740);
         // The welcome screen's first button, then the editor put away: the
         // study is then filled as the editor's validation fills it.
@@ -48,13 +43,6 @@ struct ChangementPointTest : ::testing::Test {
         lettre_origine = QStringLiteral("O");
         precision_affichage = 1;
         scenario.vider();
-    }
-    void TearDown() override
-    {
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
     }
 
     TForm1 *f() const { return Form1; }

@@ -3,29 +3,23 @@
 // dialog answered through the seam, the texts drawn read back.
 #pragma once
 
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "editor/Unit2.h"
 #include "mainwindow/Unit1.h"
-#include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
 #include "tests/support/images_de_test.h"
+#include "tests/support/programme_demarre.h"
 #include "tests/support/test_main.h"
 
-#include <memory>
-
-class FenetreStatique : public ::testing::Test {
+class FenetreStatique : public ProgrammeDemarre {
 protected:
-    std::unique_ptr<dialogues::TScenario> scenario;
     SurfaceEnregistree surface;
 
     void SetUp() override
     {
-        initialiser_variables();
-        scenario = std::make_unique<dialogues::TScenario>(
-            [](const QString &m) { ADD_FAILURE() << m.toStdString(); });
-        kinovar_demarrer();
+        ProgrammeDemarre::SetUp();
         ASSERT_TRUE(Form1);
         // The welcome screen: a new study with the units shown; the editor it
         // opens for the first action is left aside.
@@ -42,11 +36,7 @@ protected:
     {
         if (Form1)
             Form1->copie_des_textes = nullptr;
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
-        scenario.reset();
+        ProgrammeDemarre::TearDown();
     }
 
     // The study in the tables and "memo", then on the window.

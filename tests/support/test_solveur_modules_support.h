@@ -3,7 +3,7 @@
 // the dispatcher leaves them, one module called, the lines it drew read back.
 #pragma once
 
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "solver/modules.h"
 #include "solver/regles_communes.h"

@@ -3,9 +3,9 @@
 // presses and releases on its picture, its page button, keys in its fields.
 #pragma once
 
-#include "test_editeur2_support.h"
+#include "tests/support/test_editeur2_support.h"
 
-#include "support/test_main.h"
+#include "tests/support/test_main.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,17 +3,17 @@
 // read back with pdftotext, pictures of the windows kept.
 #pragma once
 
-#include "test_statique_support.h"
+#include "tests/support/test_statique_support.h"
 
 #include "editor/Unit2.h"
 #include "mainwindow/Unit1.h"
-#include "mainwindow/programme.h"
 #include "plateforme/plateforme.h"
 #include "plateforme/simulation.h"
 #include "study/affichage.h"
 #include "study/fichiers.h"
 #include "study/variables.h"
-#include "support/test_main.h"
+#include "tests/support/programme_demarre.h"
+#include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,26 +68,16 @@ inline void fichier_fidele(const QString &nom)
         }
 }
 
-class Parcours : public ::testing::Test {
+class Parcours : public ProgrammeDemarre {
 protected:
-    dialogues::TScenario scenario{[](const QString &m) { ADD_FAILURE() << m.toStdString(); }};
-    aide::TJournal aides;
     SurfaceEnregistree surface;
     int photo = 0;
 
     void SetUp() override
     {
-        initialiser_variables();
-        kinovar_demarrer();
+        ProgrammeDemarre::SetUp();
         Form1->resize(1024, 740);
         Form1->copie_des_textes = &surface;
-    }
-    void TearDown() override
-    {
-        delete Form2;
-        Form2 = nullptr;
-        delete Form1;
-        Form1 = nullptr;
     }
     TForm2 *e() const { return Form2; }
 

@@ -3,8 +3,8 @@
 // picture clicked as the user does it, and the pictures saved for the eye.
 #pragma once
 
-#include "test_editeur_fixture.h"
-#include "support/test_main.h"
+#include "tests/support/test_editeur_fixture.h"
+#include "tests/support/test_main.h"
 
 #include "gears/engrenages.h"
 
