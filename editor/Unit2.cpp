@@ -199,6 +199,8 @@ void TForm2::creer_controles()
 
     // The joint picker, with its friction fields.
     Panel5 = panneau(z, "Panel5", 5, 300, 730, 385, clBtnHighlight);
+    // Hidden before its texts are made: they are measured when it first shows.
+    Panel5->hide();
     Image2 = new TImage(Panel5);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(0, 0, 730, 385);
@@ -209,7 +211,6 @@ void TForm2::creer_controles()
     coef = champ(Panel5, "coef", 550, 270, 70, 9, TCasse::minuscules, 18);
     alpha->hide();
     coef->hide();
-    Panel5->hide();
 
     // The gear panel and its formula strip, with the kind pictures.
     creer_engrenages();

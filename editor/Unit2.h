@@ -368,6 +368,9 @@ private:
     void changer_precision(int p);
     // The gear panel's controls and handlers.
     void creer_engrenages();
+    // The centre and position pictures of the gear panel, made when the editor
+    // is first prepared for an action (each is drawn when first shown).
+    void creer_images_engrenages();
     void brancher_engrenages();
     void choisir_engrenage(TTypeEngrenage genre);
     void survoler_repere(int repere);

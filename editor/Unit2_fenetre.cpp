@@ -35,6 +35,9 @@ const Bulle bulles[] = {
 
 void TForm2::preparer_saisie()
 {
+    // The gear panel's pictures are made with the editor's first use, not
+    // with the hidden editor at start.
+    creer_images_engrenages();
     // Nothing of the previous action may steer this one.
     coordonnees_point_calculees = coordonnee_y_calculee = false;
     point_complete_par_z = point_complete_par_x = false;

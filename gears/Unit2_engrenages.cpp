@@ -58,7 +58,7 @@ void redessiner_coniques_helicoidaux(TForm2 *f)
         a = {angle_beta, angle_delta};
     for (const Position &p : positions())
         if (conique_helicoidal(p.genre))
-            if (TImage *i = f->image_engrenage(p.image); !i->isHidden())
+            if (TImage *i = f->image_engrenage(p.image); i && !i->isHidden())
                 dessiner_position(i->Canvas(), p, a);
 }
 
@@ -84,7 +84,7 @@ void TForm2::creer_engrenages()
         const Genre &g = genre(TTypeEngrenage(k));
         TImage *i = image(z, g.image_genre, cote_genre, cote_genre);
         i->move(gauches[k - 1], 552);
-        dessiner_genre(i->Canvas(), g.genre);
+        i->set_dessin([k = g.genre](TCanevas &c) { dessiner_genre(c, k); });
         i->set_bulle(QString::fromUtf8(g.bulle));
         i->set_montre_bulle(true);
         images_engrenage_[g.image_genre] = i;
@@ -96,23 +96,11 @@ void TForm2::creer_engrenages()
     panel6->set_biseau_interieur(TBiseau::releve);
     panel6->set_biseau_exterieur(TBiseau::creux);
     panel6->set_bordure_simple(true);
+    // Hidden before its texts are made: they are measured when it first shows.
+    panel6->hide();
 
-    // Bottom to top: the centre pictures, the position pictures (which let
-    // the panel show through where they draw nothing), the texts, the fields
-    // and the markers.
-    for (int k = 1; k <= nb_genres; ++k) {
-        const Genre &g = genre(TTypeEngrenage(k));
-        TImage *i = image(panel6, g.image_centre, cote_image, cote_image);
-        dessiner_centre(i->Canvas(), g.genre);
-        i->set_transparent(true);
-        images_engrenage_[g.image_centre] = i;
-    }
-    for (const Position &p : positions()) {
-        TImage *i = image(panel6, p.image, cote_image, cote_image);
-        dessiner_position(i->Canvas(), p);
-        i->set_transparent(true);
-        images_engrenage_[p.image] = i;
-    }
+    // Bottom to top: the centre and position pictures (creer_images_engrenages,
+    // when the editor is first prepared), the texts, the fields and the markers.
     Label53 = etiquette_engrenage(panel6, QStringLiteral("Label53"), QString(), clBlack);
     Label53->set_taille_auto(false);
     Label53->setWordWrap(true);
@@ -153,7 +141,6 @@ void TForm2::creer_engrenages()
         r->set_couleur_police(clBlue);
         *reperes[m] = r;
     }
-    panel6->hide();
 
     Panel11 = creer<TPanel>(z, QStringLiteral("Panel11"));
     Panel11->setGeometry(817, 194, 185, hauteur_panneau);
@@ -162,10 +149,43 @@ void TForm2::creer_engrenages()
     for (int n : bandeaux) {
         const int largeur = n == 73 ? 240 : 185;
         TImage *i = image(Panel11, n, largeur, hauteur_bandeau);
-        dessiner_bandeau(i->Canvas(), n, largeur);
+        i->set_dessin([n, largeur](TCanevas &c) { dessiner_bandeau(c, n, largeur); });
         images_engrenage_[n] = i;
     }
     Panel11->hide();
+}
+
+void TForm2::creer_images_engrenages()
+{
+    if (image_engrenage(genre(engDroit).image_centre))
+        return;
+    // The 72 pictures the panel shows three at a time, each drawn when first
+    // shown (or read). Bottom to top: the centre pictures, then the position
+    // pictures, which let the panel show through where they draw nothing;
+    // all under the panel's texts, fields and markers.
+    std::vector<TImage *> images;
+    for (int k = 1; k <= nb_genres; ++k) {
+        const Genre &g = genre(TTypeEngrenage(k));
+        TImage *i = image(panel6, g.image_centre, cote_image, cote_image);
+        i->set_dessin([k = g.genre](TCanevas &c) { dessiner_centre(c, k); });
+        i->set_transparent(true);
+        images_engrenage_[g.image_centre] = i;
+        images.push_back(i);
+    }
+    for (const Position &p : positions()) {
+        TImage *i = image(panel6, p.image, cote_image, cote_image);
+        i->set_dessin([q = &p](TCanevas &c) { dessiner_position(c, *q); });
+        i->set_transparent(true);
+        images_engrenage_[p.image] = i;
+        images.push_back(i);
+    }
+    // Hidden as every set-up of the panel hides them (it shows the panel
+    // first): a picture is drawn only when a kind or a marker shows it.
+    for (auto i = images.rbegin(); i != images.rend(); ++i) {
+        (*i)->hide();
+        (*i)->lower();
+    }
+    brancher_positions();
 }
 
 void TForm2::brancher_engrenages()
@@ -192,7 +212,6 @@ void TForm2::brancher_engrenages()
     delta->OnExit = [this] { deltaExit(); };
     for (TEdit *e : {beta, delta})
         e->OnChange = [this] { redessiner_coniques_helicoidaux(this); };
-    brancher_positions();
     for (int n : bandeaux)
         image_engrenage(n)->OnMouseMove = [this](Qt::KeyboardModifiers, int x, int y) {
             Image67MouseMove(x, y);
@@ -226,6 +245,7 @@ void TForm2::choisir_engrenage(TTypeEngrenage g)
 
 void TForm2::preparer_engrenage()
 {
+    creer_images_engrenages();
     const bool etroit = conique_helicoidal(type_engrenage);
     Panel5->hide();
     Label58->show();
@@ -301,6 +321,7 @@ void TForm2::preparer_engrenage()
 
 void TForm2::masquer_positions()
 {
+    creer_images_engrenages();
     for (const Position &p : positions())
         image_engrenage(p.image)->hide();
     Label58->hide();
@@ -321,6 +342,7 @@ void TForm2::survoler_repere(int repere)
 {
     if (type_engrenage == engAucun)
         return;
+    creer_images_engrenages();
     const Paire pp = paire(type_engrenage, repere);
     TImage *p = image_engrenage(pp.premiere->image), *q = image_engrenage(pp.seconde->image);
     if (p->isVisible())

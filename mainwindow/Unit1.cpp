@@ -157,6 +157,11 @@ void TForm1::construire_menus()
     Rubriquedaide1->set_bulle(QStringLiteral("Touche F1 activée"));
     Aide1->ajouter_separateur();
     Aproposde1 = Aide1->ajouter_commande(QStringLiteral("Aproposde1"), QStringLiteral("A propos de"));
+    // Made disabled, as the welcome screen of the first show leaves them: a
+    // change on the menu bar once it is shown lays the whole bar out again.
+    for (TElementMenu *m : {Fichier1, Ajouter1, NouvelleEtude1, Changer1, Rsolution1, Regrouper1, Modifieruneaction1,
+                            PFS, Visualiser1, Imprimer1})
+        m->set_enabled(false);
 
     // A command that starts another task first ends a rescaling that waits,
     // as the units panel's "Valider" does: the study it works on is then in
@@ -214,13 +219,11 @@ void TForm1::construire_zone_dessin()
     };
     Image1->OnClick = [this] { Image1Click(); };
 
-    Label2 = etiquette(zone, QStringLiteral("Label2"), QString(), 20, 8, police(10, clGreen, fsUnderline));
-    Label32 = etiquette(zone, QStringLiteral("Label32"),
-                        QStringLiteral("La modélisation par l'outil \" kinovar \" est la suivante :"), 20, 100,
-                        police(10, clGreen, fsUnderline));
-    Label33 = etiquette(zone, QStringLiteral("Label33"), QString(), 20, 200, police(10, clGreen, fsUnderline));
-    for (TLabel *l : {Label2, Label32, Label33})
-        l->hide();
+    Label2 = etiquette_cachee(zone, QStringLiteral("Label2"), QString(), 20, 8, police(10, clGreen, fsUnderline));
+    Label32 = etiquette_cachee(zone, QStringLiteral("Label32"),
+                               QStringLiteral("La modélisation par l'outil \" kinovar \" est la suivante :"), 20,
+                               100, police(10, clGreen, fsUnderline));
+    Label33 = etiquette_cachee(zone, QStringLiteral("Label33"), QString(), 20, 200, police(10, clGreen, fsUnderline));
 
     // The symbols, above the drawing area.
     for (int k = 1; k <= 12; ++k) {
@@ -278,10 +281,10 @@ void TForm1::construire_accueil()
         im->set_transparent(true);
         return im;
     };
-    Image6 = image(QStringLiteral("Image6"), image_poutre(), 0, 450);
-    Image7 = image(QStringLiteral("Image7"), image_solide_isole(), 600, 300);
-    Image8 = image(QStringLiteral("Image8"), image_torseur(), 300, 200);
-    Image9 = image(QStringLiteral("Image9"), image_liaison(), 720, 50);
+    Image6 = image(QStringLiteral("Image6"), image_accueil(ImageAccueil::poutre), 0, 450);
+    Image7 = image(QStringLiteral("Image7"), image_accueil(ImageAccueil::solide_isole), 600, 300);
+    Image8 = image(QStringLiteral("Image8"), image_accueil(ImageAccueil::torseur), 300, 200);
+    Image9 = image(QStringLiteral("Image9"), image_accueil(ImageAccueil::liaison), 720, 50);
     Image4 = image(QStringLiteral("Image4"), sur_fond(image_dossier(), clSilver), 365, 135);
 
     Label55 = etiquette(zone, QStringLiteral("Label55"), QStringLiteral("Souhaitez vous :"), 290, 40,
@@ -342,6 +345,14 @@ void TForm1::construire_apropos()
 {
     Panel16 = creer<TPanel>(ScrollBox1->contenu(), QStringLiteral("Panel16"));
     Panel16->setGeometry(400, 210, 278, 179);
+    Panel16->OnClick = [this] { Panel16Click(); };
+    Panel16->hide();
+}
+
+void TForm1::remplir_apropos()
+{
+    if (Image5)
+        return;
     Image5 = creer<TImage>(Panel16, QStringLiteral("Image5"));
     Image5->setGeometry(12, 12, 33, 33);
     Image5->set_etirer(true);
@@ -357,10 +368,8 @@ void TForm1::construire_apropos()
     Label38 = etiquette(Panel16, QStringLiteral("Label38"), QStringLiteral("Reconstruit pour Linux avec Qt 6."), 12, 122);
     Label39 = etiquette(Panel16, QStringLiteral("Label39"),
                         QStringLiteral("Libre d'usage et de copie pour l'enseignement."), 12, 146);
-    Panel16->OnClick = [this] { Panel16Click(); };
     // A click on its texts closes it too.
     Image5->OnClick = [this] { Panel16Click(); };
     for (TLabel *l : {Label34, Label35, Label36, Label37, Label38, Label39})
         l->OnClick = [this] { Panel16Click(); };
-    Panel16->hide();
 }

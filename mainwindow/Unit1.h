@@ -61,10 +61,11 @@ public:
     TGroupeRadio *RadioGroup1, *RadioGroup2, *RadioGroup3;
     TBouton *BitBtn1;
 
-    // ---- About (built in Unit1.cpp) ----
+    // ---- About (built in Unit1.cpp; its content at its first opening) ----
     TPanel *Panel16;
-    TImage *Image5;
-    TLabel *Label34, *Label35, *Label36, *Label37, *Label38, *Label39;
+    TImage *Image5 = nullptr;
+    TLabel *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr, *Label37 = nullptr, *Label38 = nullptr,
+           *Label39 = nullptr;
 
     // ---- file name (built in Unit1_panneaux.cpp) ----
     TPanel *panel2;
@@ -94,20 +95,21 @@ public:
     std::array<TBoutonRadio *, 13> boutons_point{};
     std::array<TCaseACocher *, 13> cases_actions{};
 
-    // ---- 3-D view (built in Unit1_panneaux.cpp) ----
+    // ---- 3-D view (built in Unit1_panneaux.cpp; its content at its first opening) ----
     TPanel *Panel10;
-    TImage *Image2, *Image3;
-    TLabel *Label48, *Label51;
+    TImage *Image2 = nullptr, *Image3 = nullptr;
+    TLabel *Label48 = nullptr, *Label51 = nullptr;
 
-    // ---- print options (built in Unit1_panneaux.cpp) ----
+    // ---- print options (built in Unit1_panneaux.cpp; its texts, scales and track bars at its first opening) ----
     TPanel *Panel6;
-    TLabel *Label40, *Label53, *Label41, *Label42, *Label43, *Label45, *Label50, *Label49, *Label54, *Label57,
-        *Label58, *Label60, *Label59, *Label62;
-    TEdit *Edit1, *edit2, *Edit3, *Edit4, *Edit5;
+    TLabel *Label40 = nullptr, *Label53 = nullptr, *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr,
+           *Label45 = nullptr, *Label50 = nullptr, *Label49 = nullptr, *Label54 = nullptr, *Label57 = nullptr,
+           *Label58 = nullptr, *Label60 = nullptr, *Label59 = nullptr, *Label62 = nullptr;
+    TEdit *Edit1 = nullptr, *edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
     std::array<TCaseACocher *, 7> CheckBox{};   // CheckBox1 .. CheckBox6
-    TPanel *Panel7, *Panel11, *Panel12;
-    TBouton *Button4, *Button5;
-    TReglette *TrackBar1, *TrackBar2;
+    TPanel *Panel7 = nullptr, *Panel11 = nullptr, *Panel12 = nullptr;
+    TBouton *Button4 = nullptr, *Button5 = nullptr;
+    TReglette *TrackBar1 = nullptr, *TrackBar2 = nullptr;
 
     // Today, for the clock's date (tests give their own).
     std::function<QDate()> date_du_jour = [] { return QDate::currentDate(); };
@@ -237,6 +239,9 @@ public:
     // Top of the matrix symbol of the last action (of the first when there is
     // none), under which the equations and the solver's lines hang.
     int haut_dernier_symbole() const;
+    // The drawing area under the symbols made white again, and its title
+    // hidden, for the solver's lines or the 3-D view.
+    void effacer_sous_symboles();
 
     // ---- regroup (Unit1_regroupement.cpp) ----
     void Regrouper1Click();
@@ -346,6 +351,14 @@ private:
     void construire_panneaux_point();
     void construire_choix_point();
     void construire_vue_et_impression();
+    // The content of the About and 3-D view panels and the texts, scales and
+    // track bars of the print panel, made when each first opens: hidden at
+    // start, most runs never show them.
+    void remplir_apropos();
+    void remplir_vue();
+    void remplir_impression();
+    // What every reset of the study gives the print panel's content.
+    void preparer_impression();
     void construire_bulles();
     void dessin_accueil();
     void cacher_accueil();

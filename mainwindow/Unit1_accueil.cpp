@@ -75,11 +75,11 @@ void TForm1::NouvelleEtude1Click()
     // A change of reduction point under way is left first, before the units
     // panel is offered (its Esc would hide the panel again).
     quitter_changement_point();
-    // 1. The pale yellow of the fields and panels.
-    for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2, Edit1,
-                     Edit3, Edit4, Edit5, edit2})
+    // 1. The pale yellow of the fields and panels (the print panel's with its
+    // boxes, preparer_impression).
+    for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2})
         e->set_couleur(couleur_saisie);
-    for (TPanel *p : {Panel5, Panel1, Panel7})
+    for (TPanel *p : {Panel5, Panel1})
         p->set_couleur(couleur_saisie);
     // 2.
     BitBtn1->show();
@@ -125,10 +125,9 @@ void TForm1::NouvelleEtude1Click()
 void TForm1::initialiser_etude()
 {
     // Steps 1, 3 and 9 to 18 of the full reset (the full reset ends with them).
-    for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2, Edit1,
-                     Edit3, Edit4, Edit5, edit2})
+    for (TEdit *e : {xpt, ypt, zpt, ompt, tetapt, phipt, xpc, ypc, zpc, ompc, tetapc, phipc, nouveau_point2})
         e->set_couleur(couleur_saisie);
-    for (TPanel *p : {Panel5, Panel1, Panel7})
+    for (TPanel *p : {Panel5, Panel1})
         p->set_couleur(couleur_saisie);
     application().set_fichier_aide(QStringLiteral("Aide_de_kinovar.hlp"));
     Visualiser1->set_enabled(false);
@@ -138,8 +137,8 @@ void TForm1::initialiser_etude()
     Panel6->move(5, 10);
     if (Panel10->isVisible())
         Panel10->hide();
-    for (int i = 1; i <= 6; ++i)
-        CheckBox[i]->setChecked(true);
+    // The print panel's fields, Panel7 and its six boxes.
+    preparer_impression();
     option_intitule = option_bilan = option_composantes = option_equations = option_normes = true;
     // 11.
     Imprimer1->set_enabled(false);

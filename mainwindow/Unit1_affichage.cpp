@@ -94,7 +94,10 @@ void TForm1::placer_symboles()
         symboles_bilan[k]->hide();
         symboles_composantes[k]->hide();
     }
-    // 4.
+    // 4. Each redisplay starts on a clean drawing area, cleared once for all
+    // the symbols (nothing is drawn on it between one symbol and the next).
+    if (nb_actions >= 1)
+        effacer_dessin();
     for (int k = 1; k <= nb_actions; ++k)
         placer_symbole_bilan(k);
     for (int k = 1; k <= nb_actions; ++k)
@@ -107,14 +110,12 @@ void TForm1::redessiner_symboles()
     // While a rescaling waits the symbols stay hidden: its "Valider" redraws.
     if (echelle_attendue() || nb_actions == 0)
         return;
-    effacer_dessin();
     placer_symboles();
 }
 
 void TForm1::placer_symbole_bilan(int k)
 {
     Tkinovar1 *s = symboles_bilan[k];
-    effacer_dessin();
     Label2->set_legende(QStringLiteral("Le système matériel proposé est sollicité par ")
                         + (nb_actions == 1 ? QStringLiteral("une seule action mécanique")
                                            : QString::number(nb_actions) + QStringLiteral(" actions mécaniques")));

@@ -53,6 +53,7 @@ void TForm1::Aproposde1Click()
 {
     if (Panel10->isVisible())
         Panel10->hide();
+    remplir_apropos();
     Panel16->show();
     Panel16->raise();
 }

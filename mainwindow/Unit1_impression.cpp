@@ -74,20 +74,11 @@ private:
 
 void TForm1::Visualiser1Click()
 {
+    remplir_vue();
     if (nb_actions >= 1) {
         if (!Panel10->isVisible()) {
-            const int T = symboles_composantes[std::clamp(int(nb_actions), 1, nb_actions_maxi)]->y();
-            // The drawing area under the symbols, in its own coordinates.
-            TCanevas &c = Image1->Canvas();
-            c.Pen.Color = clWhite;
-            c.Pen.Style = psSolid;
-            c.Brush.Color = clWhite;
-            c.Brush.Style = bsSolid;
-            c.Rectangle(0, T + 10, Image1->image().width(), Image1->image().height());
-            c.Pen.Color = clBlack;
-            c.Pen.Style = psSolid;
-            Label33->hide();
-            Panel10->setGeometry(10, T + 90, 600, 380);
+            effacer_sous_symboles();
+            Panel10->setGeometry(10, haut_dernier_symbole() + 90, 600, 380);
             Panel10->show();
             Panel10->raise();
             Label51->move(430, 360);
@@ -107,6 +98,7 @@ void TForm1::Image2Click()
 
 void TForm1::Imprimer1Click()
 {
+    remplir_impression();
     // 1. The view with everything.
     mode_visu = visuEnsemble;
     Visualiser1Click();
@@ -174,7 +166,7 @@ QImage TForm1::relire_visu()
     // picture of this study, drawn when the panel opened, in every case.
     if (visu_ecrite_) {
         QImage lue;
-        if (lue.load(chemin_visu, "BMP"))
+        if (lire_bmp(chemin_visu, lue))
             Image2->set_image(lue);
         else
             dialogues::boite(QStringLiteral("Le fichier \"%1\" ne peut pas être lu ; le rapport imprime la vue de "

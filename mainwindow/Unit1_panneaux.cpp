@@ -58,8 +58,11 @@ void champs_point(QWidget *p, const QString &suffixe, std::array<TEdit **, 6> ch
 void TForm1::construire_panneaux_point()
 {
     QWidget *zone = ScrollBox1->contenu();
+    // Each panel is hidden before its texts are made: they are measured when
+    // it first shows.
     Panel3 = creer<TPanel>(zone, QStringLiteral("Panel3"));
     Panel3->setGeometry(20, 194, 165, 200);
+    Panel3->hide();
     champs_point(Panel3, QStringLiteral("pt"), {&xpt, &ypt, &zpt, &ompt, &tetapt, &phipt},
                  {{{&Label17, QStringLiteral("Label17")},
                    {&Label18, QStringLiteral("Label18")},
@@ -72,10 +75,10 @@ void TForm1::construire_panneaux_point()
         e->set_lecture_seule(true);
         e->setFocusPolicy(Qt::ClickFocus);
     }
-    Panel3->hide();
 
     Panel4 = creer<TPanel>(zone, QStringLiteral("Panel4"));
     Panel4->setGeometry(450, 194, 165, 200);
+    Panel4->hide();
     champs_point(Panel4, QStringLiteral("pc"), {&xpc, &ypc, &zpc, &ompc, &tetapc, &phipc},
                  {{{&Label23, QStringLiteral("Label23")},
                    {&Label24, QStringLiteral("Label24")},
@@ -93,18 +96,16 @@ void TForm1::construire_panneaux_point()
         e->set_contexte_aide(9);
     for (TEdit *e : {tetapc, phipc})
         e->set_contexte_aide(11);
-    Panel4->hide();
 
-    nouveau_point1 = etiquette(zone, QStringLiteral("nouveau_point1"), QStringLiteral("Nouveau point ?"), 225, 415,
-                               police(10, clGreen, fsUnderline));
+    nouveau_point1 = etiquette_cachee(zone, QStringLiteral("nouveau_point1"), QStringLiteral("Nouveau point ?"), 225,
+                                      415, police(10, clGreen, fsUnderline));
     nouveau_point2 = champ(zone, QStringLiteral("nouveau_point2"), 340, 415, 30, 12);
     nouveau_point2->set_casse(TCasse::majuscules);
     nouveau_point2->set_police(police(10, clBlack, 0, QStringLiteral("Arial")));
-    Label44 = etiquette(zone, QStringLiteral("Label44"), QStringLiteral("?"), 0, 0);
-    Label12 = etiquette(zone, QStringLiteral("Label12"), QStringLiteral("Changement de point de réduction"), 195, 360,
-                        police(10, clRed, fsBold));
-    for (QWidget *w : std::initializer_list<QWidget *>{nouveau_point1, nouveau_point2, Label44, Label12})
-        w->hide();
+    nouveau_point2->hide();
+    Label44 = etiquette_cachee(zone, QStringLiteral("Label44"), QStringLiteral("?"), 0, 0);
+    Label12 = etiquette_cachee(zone, QStringLiteral("Label12"), QStringLiteral("Changement de point de réduction"), 195,
+                               360, police(10, clRed, fsBold));
 
     // The title Label12 stands 15 pixels under the panel's top and 7 right of
     // its left edge, and is drawn over it: the buttons sit side by side under
@@ -122,6 +123,7 @@ void TForm1::construire_panneaux_point()
     // The file name panel.
     panel2 = creer<TPanel>(zone, QStringLiteral("panel2"));
     panel2->setGeometry(200, 60, 283, 117);
+    panel2->hide();
     Label1 = etiquette(panel2, QStringLiteral("Label1"), QStringLiteral("Préciser un nom de fichier sans extension :"),
                        12, 12, police(8, clNavy));
     nomdufichier = champ(panel2, QStringLiteral("nomdufichier"), 12, 40, 258, 40);
@@ -134,7 +136,6 @@ void TForm1::construire_panneaux_point()
     Button1 = creer<TBouton>(panel2, QStringLiteral("Button1"), QStringLiteral("Valider"));
     Button1->setGeometry(100, 78, 80, 25);
     Button1->OnClick = [this] { Button1Click(); };
-    panel2->hide();
 }
 
 void TForm1::construire_choix_point()
@@ -143,6 +144,7 @@ void TForm1::construire_choix_point()
     Panel9 = creer<TPanel>(zone, QStringLiteral("Panel9"));
     Panel9->setGeometry(400, 5, 200, 150);
     Panel9->set_couleur(clSilver);
+    Panel9->hide();
     Label47 = etiquette(Panel9, QStringLiteral("Label47"), QStringLiteral("En quel point ?"), 15, 10,
                         police(8, clGreen, fsBold | fsUnderline));
     BitBtn2 = creer<TBouton>(Panel9, QStringLiteral("BitBtn2"), QStringLiteral("Valider"));
@@ -162,7 +164,6 @@ void TForm1::construire_choix_point()
         Box[i]->OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
         Box[i]->hide();
     }
-    Panel9->hide();
     BitBtn3 = creer<TBouton>(zone, QStringLiteral("BitBtn3"), QStringLiteral("Valider"));
     BitBtn3->setGeometry(170, 300, 75, 25);
     BitBtn3->set_glyphe(QPixmap::fromImage(glyphe_valider()));
@@ -173,6 +174,7 @@ void TForm1::construire_choix_point()
 
 void TForm1::construire_vue_et_impression()
 {
+    // The 3-D view's content comes at its first opening (remplir_vue).
     QWidget *zone = ScrollBox1->contenu();
     Panel10 = creer<TPanel>(zone, QStringLiteral("Panel10"));
     Panel10->setGeometry(10, 100, 600, 380);
@@ -181,18 +183,6 @@ void TForm1::construire_vue_et_impression()
     Panel10->set_biseau_exterieur(TBiseau::creux);
     Panel10->set_bordure_simple(true);
     Panel10->set_contexte_aide(7);
-    Image2 = creer<TImage>(Panel10, QStringLiteral("Image2"));
-    // The picture fills the panel: its 600 × 380 are those of "visu.bmp".
-    Image2->setGeometry(0, 0, 600, 380);
-    ::set_bulle(Image2, QStringLiteral("Copié dans le presse papier"));
-    Image2->OnClick = [this] { Image2Click(); };
-    Label48 = etiquette(Panel10, QStringLiteral("Label48"), QStringLiteral("Points de réduction des actions"), 36, 10,
-                        police(8, clNavy));
-    Label51 = etiquette(Panel10, QStringLiteral("Label51"), QStringLiteral("Copie réalisée dans le presse papier"), 430,
-                        360, police(7, clGray, 0, QStringLiteral("Small Fonts")));
-    Image3 = creer<TImage>(Panel10, QStringLiteral("Image3"));
-    Image3->setGeometry(6, 8, 27, 27);
-    Image3->set_image(image_axes_vue());
     Panel10->hide();
 
     Panel6 = creer<TPanel>(zone, QStringLiteral("Panel6"));
@@ -203,35 +193,8 @@ void TForm1::construire_vue_et_impression()
     Panel6->set_bordure_simple(true);
     Panel6->set_contexte_aide(6);
     Panel6->set_police(police(8, clBlack, fsBold));
-    auto e = [&](const QString &nom, const QString &l, int x, int y, TColor c, int taille = 8, int style = 0,
-                 const QString &fonte = QStringLiteral("MS Sans Serif")) {
-        return etiquette(Panel6, nom, l, x, y, police(taille, c, style, fonte));
-    };
-    Label40 = e(QStringLiteral("Label40"), QStringLiteral("Demande de données complémentaires"), 10, 10, clGreen, 10,
-                fsUnderline);
-    Label53 = e(QStringLiteral("Label53"), QStringLiteral("\" facultatif \""), 275, 8, clRed, 12, fsBold);
-    Label41 = e(QStringLiteral("Label41"), QStringLiteral("Votre nom :"), 10, 56, clNavy);
-    Label42 = e(QStringLiteral("Label42"), QStringLiteral("Votre classe :"), 274, 58, clNavy);
-    Label43 = e(QStringLiteral("Label43"), QStringLiteral("Le N° du TP :"), 10, 90, clNavy);
-    Label45 = e(QStringLiteral("Label45"), QStringLiteral("Quel est le système matériel isolé :"), 10, 128, clRed, 10);
-    Label50 = e(QStringLiteral("Label50"), QStringLiteral("Quel est l'objectif de votre isolement :"), 11, 172, clRed,
-                10);
-    Label49 = e(QStringLiteral("Label49"), QStringLiteral("Que souhaitez-vous imprimer :"), 12, 244, clGreen, 10,
-                fsUnderline);
-    Label54 = e(QStringLiteral("Label54"), QStringLiteral("Sortie format A4 ( portrait ) "), 410, 394, clSilver, 7, 0,
-                QStringLiteral("Small Fonts"));
-    Label57 = e(QStringLiteral("Label57"), QStringLiteral("Paramétrage de la sortie imprimante :"), 20, 460, clGreen, 10,
-                fsUnderline);
-    ::set_bulle(Label57, QStringLiteral("Facteurs d'échelle x,y fonction de votre iprimante"));
-    Label58 = e(QStringLiteral("Label58"), QStringLiteral("Facteur d'échelle horizontal"), 32, 496, clNavy);
-    ::set_bulle(Label58, QStringLiteral("modifie le pas d'écriture"));
-    Label60 = e(QStringLiteral("Label60"),
-                QStringLiteral("10....20....30....40.....50.....60....70.....80....90....100"), 280, 464, clNavy);
-    Label59 = e(QStringLiteral("Label59"), QStringLiteral("Facteur d'échelle vertical ( interligne )"), 32, 544, clNavy);
-    ::set_bulle(Label59, QStringLiteral("modifie l'interligne"));
-    Label62 = e(QStringLiteral("Label62"),
-                QStringLiteral("10............50..............100...............150...............200"), 280, 528,
-                clNavy);
+    // The fields, boxes and buttons that every reset prepares are made with
+    // it; the texts, scales and track bars at its first opening.
     struct C {
         TEdit **e;
         const char *nom;
@@ -311,6 +274,68 @@ void TForm1::construire_vue_et_impression()
     Button5->OnClick = [this] { Button5Click(); };
     Button5->OnKeyPress = [this](QChar &k) { Button5KeyPress(k); };
     Panel7->hide();
+    Panel6->hide();
+}
+
+void TForm1::remplir_vue()
+{
+    if (Image2)
+        return;
+    Image2 = creer<TImage>(Panel10, QStringLiteral("Image2"));
+    // The picture fills the panel: its 600 × 380 are those of "visu.bmp".
+    Image2->setGeometry(0, 0, 600, 380);
+    ::set_bulle(Image2, QStringLiteral("Copié dans le presse papier"));
+    Image2->OnClick = [this] { Image2Click(); };
+    Label48 = etiquette(Panel10, QStringLiteral("Label48"), QStringLiteral("Points de réduction des actions"), 36, 10,
+                        police(8, clNavy));
+    Label51 = etiquette(Panel10, QStringLiteral("Label51"), QStringLiteral("Copie réalisée dans le presse papier"), 430,
+                        360, police(7, clGray, 0, QStringLiteral("Small Fonts")));
+    Image3 = creer<TImage>(Panel10, QStringLiteral("Image3"));
+    Image3->setGeometry(6, 8, 27, 27);
+    Image3->set_image(image_axes_vue());
+}
+
+void TForm1::remplir_impression()
+{
+    if (Label40)
+        return;
+    // The printer too is made while the student fills the panel, rather than
+    // under "Lancer l'impression".
+    imprimante::Printer();
+    auto e = [&](const QString &nom, const QString &l, int x, int y, TColor c, int taille = 8, int style = 0,
+                 const QString &fonte = QStringLiteral("MS Sans Serif")) {
+        return etiquette(Panel6, nom, l, x, y, police(taille, c, style, fonte));
+    };
+    Label40 = e(QStringLiteral("Label40"), QStringLiteral("Demande de données complémentaires"), 10, 10, clGreen, 10,
+                fsUnderline);
+    Label53 = e(QStringLiteral("Label53"), QStringLiteral("\" facultatif \""), 275, 8, clRed, 12, fsBold);
+    Label41 = e(QStringLiteral("Label41"), QStringLiteral("Votre nom :"), 10, 56, clNavy);
+    Label42 = e(QStringLiteral("Label42"), QStringLiteral("Votre classe :"), 274, 58, clNavy);
+    Label43 = e(QStringLiteral("Label43"), QStringLiteral("Le N° du TP :"), 10, 90, clNavy);
+    Label45 = e(QStringLiteral("Label45"), QStringLiteral("Quel est le système matériel isolé :"), 10, 128, clRed, 10);
+    Label50 = e(QStringLiteral("Label50"), QStringLiteral("Quel est l'objectif de votre isolement :"), 11, 172, clRed,
+                10);
+    Label49 = e(QStringLiteral("Label49"), QStringLiteral("Que souhaitez-vous imprimer :"), 12, 244, clGreen, 10,
+                fsUnderline);
+    Label54 = e(QStringLiteral("Label54"), QStringLiteral("Sortie format A4 ( portrait ) "), 410, 394, clSilver, 7, 0,
+                QStringLiteral("Small Fonts"));
+    Label57 = e(QStringLiteral("Label57"), QStringLiteral("Paramétrage de la sortie imprimante :"), 20, 460, clGreen, 10,
+                fsUnderline);
+    ::set_bulle(Label57, QStringLiteral("Facteurs d'échelle x,y fonction de votre iprimante"));
+    Label58 = e(QStringLiteral("Label58"), QStringLiteral("Facteur d'échelle horizontal"), 32, 496, clNavy);
+    ::set_bulle(Label58, QStringLiteral("modifie le pas d'écriture"));
+    Label60 = e(QStringLiteral("Label60"),
+                QStringLiteral("10....20....30....40.....50.....60....70.....80....90....100"), 280, 464, clNavy);
+    Label59 = e(QStringLiteral("Label59"), QStringLiteral("Facteur d'échelle vertical ( interligne )"), 32, 544, clNavy);
+    ::set_bulle(Label59, QStringLiteral("modifie l'interligne"));
+    Label62 = e(QStringLiteral("Label62"),
+                QStringLiteral("10............50..............100...............150...............200"), 280, 528,
+                clNavy);
+    // Under the panel's other controls, as when they were made first.
+    TLabel *const etiquettes[] = {Label40, Label53, Label41, Label42, Label43, Label45, Label50,
+                                  Label49, Label54, Label57, Label58, Label60, Label59, Label62};
+    for (auto l = std::rbegin(etiquettes); l != std::rend(etiquettes); ++l)
+        (*l)->lower();
     Panel11 = creer<TPanel>(Panel6, QStringLiteral("Panel11"));
     Panel11->setGeometry(216, 488, 33, 25);
     Panel11->set_legende(QStringLiteral("25"));
@@ -337,7 +362,15 @@ void TForm1::construire_vue_et_impression()
     TrackBar2->setTickPosition(QSlider::TicksAbove);
     TrackBar2->setPageStep(5);
     TrackBar2->OnChange = [this] { TrackBar2Change(); };
-    Panel6->hide();
+}
+
+void TForm1::preparer_impression()
+{
+    for (TEdit *e : {Edit1, Edit3, Edit4, Edit5, edit2})
+        e->set_couleur(couleur_saisie);
+    Panel7->set_couleur(couleur_saisie);
+    for (int i = 1; i <= 6; ++i)
+        CheckBox[i]->setChecked(true);
 }
 
 void TForm1::construire_bulles()

@@ -217,7 +217,7 @@ void TForm1::BitBtn2Click()
                             Modifieruneaction1, PFS, Visualiser1})
         m->set_enabled(true);
     Panel9->hide();
-    effacer_dessin();
+    // The redisplay clears the drawing area (the study has actions).
     afficher_etude();
     mode_pfs = false;
 

@@ -24,7 +24,7 @@ void TForm1::choisir_precision(int p)
     precision_affichage = p;
     if (nb_actions > 0) {
         reformater_valeurs();
-        effacer_dessin();
+        // The redisplay clears the drawing area.
         afficher_etude();
         if (Panel10->isVisible())
             Visualiser1Click();

@@ -33,6 +33,18 @@ int TForm1::haut_dernier_symbole() const
     return symboles_composantes[std::clamp(int(nb_actions), 1, nb_actions_maxi)]->y();
 }
 
+void TForm1::effacer_sous_symboles()
+{
+    Label33->hide();
+    TCanevas &c = Image1->Canvas();
+    c.Pen.Color = clWhite;
+    c.Pen.Style = psSolid;
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsSolid;
+    c.Rectangle(0, haut_dernier_symbole() + 10, Image1->image().width(), Image1->image().height());
+    c.Pen.Color = clBlack;
+}
+
 void TForm1::Rsolution1Click()
 {
     using dialogues::TReponse;
@@ -74,16 +86,8 @@ void TForm1::Rsolution1Click()
 void TForm1::resoudre()
 {
     sauver_copie();
-    Label33->hide();
-    const int t = haut_dernier_symbole();
-    TCanevas &c = Image1->Canvas();
-    c.Pen.Color = clWhite;
-    c.Pen.Style = psSolid;
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.Rectangle(0, t + 10, Image1->image().width(), Image1->image().height());
-    c.Pen.Color = clBlack;
-    texte_y = t + 25;
+    effacer_sous_symboles();
+    texte_y = haut_dernier_symbole() + 25;
     SurfaceImage surface(Image1, copie_des_textes);
     passes_de_resolution(surface);
 }

@@ -104,7 +104,7 @@ void nom_vecteur(QPainter &p, qreal x, qreal y, const QString &t, const QColor &
 
 } // namespace
 
-QImage image_poutre()
+static QImage dessiner_poutre()
 {
     QImage im = vierge(261, 175);
     QPainter p(&im);
@@ -145,7 +145,7 @@ QImage image_poutre()
     return im;
 }
 
-QImage image_solide_isole()
+static QImage dessiner_solide_isole()
 {
     QImage im = vierge(641, 400);
     QPainter p(&im);
@@ -194,7 +194,7 @@ QImage image_solide_isole()
     return im;
 }
 
-QImage image_torseur()
+static QImage dessiner_torseur()
 {
     QImage im = vierge(367, 308);
     QPainter p(&im);
@@ -236,7 +236,7 @@ QImage image_torseur()
     return im;
 }
 
-QImage image_liaison()
+static QImage dessiner_liaison()
 {
     QImage im = vierge(287, 158);
     QPainter p(&im);
@@ -267,6 +267,21 @@ QImage image_liaison()
     texte(p, 20, 132, QStringLiteral("liaison pivot d'axe ( A , x )"), marine, f);
     texte(p, 20, 150, QStringLiteral("L = 0 : rotation libre autour de x"), sarcelle, f);
     return im;
+}
+
+QImage dessiner_image_accueil(ImageAccueil i)
+{
+    switch (i) {
+    case ImageAccueil::poutre:
+        return dessiner_poutre();
+    case ImageAccueil::solide_isole:
+        return dessiner_solide_isole();
+    case ImageAccueil::torseur:
+        return dessiner_torseur();
+    case ImageAccueil::liaison:
+        break;
+    }
+    return dessiner_liaison();
 }
 
 QImage image_dossier()

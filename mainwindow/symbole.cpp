@@ -76,6 +76,8 @@ void dessiner_figure(TCanevas &c, TFigureSymbole f, int l, int h)
 TSymbole::TSymbole(QWidget *parent, int hauteur) : TControleGraphique(parent)
 {
     resize(100, hauteur);
+    // Its Paint reads only its size, Tag, hint, brush, pen and shape.
+    garder_couche();
 }
 
 void TSymbole::set_hint(const QString &h) { ::set_bulle(this, h); }
@@ -96,7 +98,7 @@ void TSymbole::SetPen(const TPlume &p)
 void TSymbole::StyleChanged()
 {
     ++repeintures_;
-    update();
+    redessiner();
 }
 
 bool TSymbole::commencer_peinture(TCanevas &c, std::optional<TFigureSymbole> figure)

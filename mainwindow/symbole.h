@@ -44,7 +44,7 @@ protected:
         if (nouvelle == forme)
             return;
         forme = nouvelle;
-        update();
+        redessiner();
         ++repeintures_;
     }
     // The start of both Paints: the control's pen and brush on the canvas and

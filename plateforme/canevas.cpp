@@ -4,6 +4,7 @@
 
 #include "study/angles.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -248,42 +249,57 @@ void TCanevas::FloodFill(int x, int y, TColor c, TStyleRemplissage style, const 
         return;
     const QRgb repere = rgb_de(c) & 0xFFFFFF;
     const QRgb remplissage = rgb_de(Brush.Color);
-    auto lire = [&](int px, int py) {
-        return reinterpret_cast<const QRgb *>(image_->constScanLine(py))[px] & 0xFFFFFF;
-    };
-    auto dedans = [&](int px, int py) {
-        const bool egal = lire(px, py) == repere;
+    uchar *const bits = image_->bits();
+    const qsizetype pas = image_->bytesPerLine();
+    auto ligne = [&](int py) { return reinterpret_cast<QRgb *>(bits + py * pas); };
+    auto dedans = [&](const QRgb *l, int px) {
+        const bool egal = (l[px] & 0xFFFFFF) == repere;
         return style == fsBorder ? !egal : egal;
     };
-    if (!dedans(x, y))
+    if (!dedans(ligne(y), x))
         return;
     const int l = zone.left(), t = zone.top(), w = zone.width(), h = zone.height();
-    std::vector<unsigned char> vu(size_t(w) * size_t(h), 0);
-    auto deja = [&](int px, int py) -> unsigned char & { return vu[size_t(py - t) * size_t(w) + size_t(px - l)]; };
+    // The pixels already taken, one bit each, a row made when first reached:
+    // a fill covers a few rows of a large picture.
+    std::vector<std::vector<quint64>> vus(static_cast<size_t>(h));
+    auto vus_de = [&](int py) -> std::vector<quint64> & {
+        std::vector<quint64> &v = vus[size_t(py - t)];
+        if (v.empty())
+            v.assign(size_t(w + 63) / 64, 0);
+        return v;
+    };
+    auto deja = [&](const std::vector<quint64> &v, int px) {
+        const int k = px - l;
+        return (v[size_t(k / 64)] >> (k % 64)) & 1u;
+    };
     std::vector<QPoint> pile{QPoint(x, y)};
     while (!pile.empty()) {
         const QPoint s = pile.back();
         pile.pop_back();
-        int py = s.y();
-        if (deja(s.x(), py) || !dedans(s.x(), py))
+        const int py = s.y();
+        std::vector<quint64> &v = vus_de(py);
+        QRgb *lp = ligne(py);
+        if (deja(v, s.x()) || !dedans(lp, s.x()))
             continue;
         int g = s.x(), d = s.x();
-        while (g - 1 >= l && !deja(g - 1, py) && dedans(g - 1, py))
+        while (g - 1 >= l && !deja(v, g - 1) && dedans(lp, g - 1))
             --g;
-        while (d + 1 < l + w && !deja(d + 1, py) && dedans(d + 1, py))
+        while (d + 1 < l + w && !deja(v, d + 1) && dedans(lp, d + 1))
             ++d;
-        QRgb *ligne = reinterpret_cast<QRgb *>(image_->scanLine(py));
         for (int px = g; px <= d; ++px) {
-            deja(px, py) = 1;
-            ligne[px] = remplissage;
+            const int k = px - l;
+            v[size_t(k / 64)] |= quint64(1) << (k % 64);
+            lp[px] = remplissage;
         }
         // The runs of the lines above and below.
         for (int ny : {py - 1, py + 1}) {
             if (ny < t || ny >= t + h)
                 continue;
+            const std::vector<quint64> &vn = vus_de(ny);
+            const QRgb *ln = ligne(ny);
             bool dans_suite = false;
             for (int px = g; px <= d; ++px) {
-                const bool ok = !deja(px, ny) && dedans(px, ny);
+                const bool ok = !deja(vn, px) && dedans(ln, px);
                 if (ok && !dans_suite)
                     pile.emplace_back(px, ny);
                 dans_suite = ok;
@@ -334,6 +350,51 @@ void TCanevas::Draw(int x, int y, const QImage &image)
     fini();
 }
 
+// ---- BMP files -----------------------------------------------------------
+
+namespace {
+
+bool lire_bmp_24_bits(const QByteArray &o, QImage &image)
+{
+    if (o.size() < 54 || o[0] != 'B' || o[1] != 'M')
+        return false;
+    const auto *b = reinterpret_cast<const uchar *>(o.constData());
+    auto u16 = [b](int i) { return quint32(b[i]) | quint32(b[i + 1]) << 8; };
+    auto u32 = [&](int i) { return u16(i) | u16(i + 2) << 16; };
+    const quint32 debut = u32(10);
+    const auto largeur = qint32(u32(18)), hauteur = qint32(u32(22));
+    if (u32(14) != 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0 || largeur <= 0 || hauteur <= 0
+        || largeur > 32768 || hauteur > 32768)
+        return false;
+    const qsizetype pas = (qsizetype(largeur) * 3 + 3) & ~qsizetype(3);
+    if (qsizetype(debut) + pas * hauteur > o.size())
+        return false;
+    QImage im(largeur, hauteur, QImage::Format_RGB32);
+    if (im.isNull())
+        return false;
+    for (int y = 0; y < hauteur; ++y) {
+        const uchar *s = b + debut + pas * (hauteur - 1 - y);
+        auto *d = reinterpret_cast<QRgb *>(im.scanLine(y));
+        for (int x = 0; x < largeur; ++x, s += 3)
+            d[x] = qRgb(s[2], s[1], s[0]);
+    }
+    image = im;
+    return true;
+}
+
+} // namespace
+
+bool lire_bmp(const QString &chemin, QImage &image)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray octets = f.readAll();
+    if (lire_bmp_24_bits(octets, image))
+        return true;
+    return image.loadFromData(octets, "BMP");
+}
+
 // ---- picture -----------------------------------------------------------
 
 TImage::TImage(QWidget *parent)
@@ -357,15 +418,38 @@ bool TImage::charger(const QString &chemin)
     return true;
 }
 
+void TImage::set_dessin(std::function<void(TCanevas &)> dessin)
+{
+    dessin_ = std::move(dessin);
+    if (dessin_ && isVisible())
+        dessiner_en_attente();
+}
+
+void TImage::dessiner_en_attente()
+{
+    if (!dessin_)
+        return;
+    // Taken out first: the drawing may read the picture.
+    const auto dessin = std::move(dessin_);
+    dessin_ = nullptr;
+    assurer_taille();
+    dessin(canevas_);
+}
+
 void TImage::set_image(const QImage &img)
 {
+    dessin_ = nullptr;
     image_ = img.convertToFormat(QImage::Format_RGB32);
     if (taille_auto_)
         resize(image_.size());
     update();
 }
 
-bool TImage::enregistrer(const QString &chemin) const { return image_.save(chemin); }
+bool TImage::enregistrer(const QString &chemin)
+{
+    dessiner_en_attente();
+    return image_.save(chemin);
+}
 
 void TImage::set_etirer(bool oui) { etirer_ = oui; update(); }
 void TImage::set_transparent(bool oui) { transparent_ = oui; update(); }
@@ -401,6 +485,7 @@ void TImage::assurer_taille()
 void TImage::paintEvent(QPaintEvent *e)
 {
     assurer_taille();
+    dessiner_en_attente();
     QPainter p(this);
     preparer(p);
     QImage montre = image_;
@@ -422,6 +507,8 @@ void TImage::paintEvent(QPaintEvent *e)
 
 bool TImage::event(QEvent *e)
 {
+    if (e->type() == QEvent::Show)
+        dessiner_en_attente();
     if (traiter_souris(this, e))
         return true;
     return QWidget::event(e);
@@ -463,9 +550,22 @@ QImage TControleGraphique::rendu()
     return couche_;
 }
 
+void TControleGraphique::redessiner()
+{
+    couche_valide_ = false;
+    update();
+}
+
 void TControleGraphique::paintEvent(QPaintEvent *)
 {
-    peindre_couche();
+    const QString bulle = ::bulle(this);
+    if (!garder_ || !couche_valide_ || couche_.size() != size().expandedTo(QSize(1, 1)) || tag_peint_ != Tag
+        || bulle_peinte_ != bulle) {
+        peindre_couche();
+        couche_valide_ = true;
+        tag_peint_ = Tag;
+        bulle_peinte_ = bulle;
+    }
     QPainter p(this);
     p.drawImage(0, 0, couche_);
 }

@@ -76,6 +76,11 @@ private:
     QPoint position_{0, 0};
 };
 
+// A BMP file read into *image: the plain form a picture is saved in (24 bits,
+// uncompressed, rows bottom-up) at once, any other through Qt's reader, the
+// same pixels either way. False when it cannot be read.
+bool lire_bmp(const QString &chemin, QImage &image);
+
 // The path of the arc that Arc(x1, ..., y4) draws: the box's right and bottom
 // edges left out, from the ray through (x3, y3) to the ray through (x4, y4),
 // counter-clockwise on screen. Empty for a flat box. The printer draws it too.
@@ -92,18 +97,25 @@ public:
     TCanevas &Canvas()
     {
         assurer_taille();
+        dessiner_en_attente();
         return canevas_;
     }
     QImage &image()
     {
         assurer_taille();
+        dessiner_en_attente();
         return image_;
     }
+    // A drawing left for later: made when the picture is first shown, read or
+    // drawn on, whichever comes first, so that a picture that stays hidden
+    // costs neither time nor memory. A picture given since replaces it.
+    void set_dessin(std::function<void(TCanevas &)> dessin);
+    bool dessin_en_attente() const { return bool(dessin_); }
     // A picture of the window's data (file or Qt resource); the image takes
     // its size. Returns false when it cannot be read.
     bool charger(const QString &chemin);
     void set_image(const QImage &img);
-    bool enregistrer(const QString &chemin) const;
+    bool enregistrer(const QString &chemin);
     // Stretched to the widget, or shown at its own size.
     void set_etirer(bool oui);
     // The colour of the bottom-left pixel shows what is under it.
@@ -119,8 +131,10 @@ protected:
 private:
     // The drawing covers the widget; it grows with it and keeps what it holds.
     void assurer_taille();
+    void dessiner_en_attente();
     QImage image_;
     TCanevas canevas_;
+    std::function<void(TCanevas &)> dessin_;
     bool etirer_ = false;
     bool transparent_ = false;
     bool taille_auto_ = false;
@@ -144,9 +158,19 @@ protected:
     virtual void Paint(TCanevas &c);
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    // For a control whose Paint reads nothing but its size, its Tag, its hint
+    // and what it tells with redessiner(): the layer is kept between paints
+    // and painted again only when one of them changed (a window repaints its
+    // symbols at every drawing under them).
+    void garder_couche() { garder_ = true; }
+    void redessiner();
 
 private:
     void peindre_couche();
     QImage couche_;
     TCanevas canevas_;
+    bool garder_ = false;
+    bool couche_valide_ = false;
+    int tag_peint_ = 0;
+    QString bulle_peinte_;
 };

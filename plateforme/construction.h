@@ -31,8 +31,23 @@ inline TPolice police(int taille, TColor couleur, int style = 0,
 inline TLabel *etiquette(QWidget *parent, const QString &nom, const QString &legende, int x, int y,
                          const TPolice &p = TPolice())
 {
-    TLabel *l = creer<TLabel>(parent, nom, legende);
+    // The caption after the font: the label measures it once, in its font.
+    TLabel *l = creer<TLabel>(parent, nom);
     l->set_police(p);
+    l->set_legende(legende);
+    l->move(x, y);
+    return l;
+}
+
+// A label hidden from the start: it is measured, its font loaded, when it
+// first shows.
+inline TLabel *etiquette_cachee(QWidget *parent, const QString &nom, const QString &legende, int x, int y,
+                                const TPolice &p = TPolice())
+{
+    TLabel *l = creer<TLabel>(parent, nom);
+    l->hide();
+    l->set_police(p);
+    l->set_legende(legende);
     l->move(x, y);
     return l;
 }

@@ -391,7 +391,14 @@ void TLabel::set_taille_auto(bool oui)
 
 void TLabel::ajuster()
 {
+    ajuste_ = true;
     if (!taille_auto_)
+        return;
+    // A label that would stay hidden were its window shown (it or a panel
+    // round it is hidden) is measured when it shows: until then neither its
+    // font nor its caption's glyphs need loading.
+    a_mesurer_ = !isVisibleTo(window());
+    if (a_mesurer_)
         return;
     const QFontMetrics fm(font());
     resize(qMax(1, fm.horizontalAdvance(text())), fm.height());
@@ -409,9 +416,12 @@ void TLabel::set_couleur_police(TColor c)
 
 void TLabel::set_police(const TPolice &p)
 {
+    // A font that differs resizes the label through its FontChange event.
+    ajuste_ = false;
     setFont(qpolice(p));
     set_couleur_police(p.Color);
-    ajuster();
+    if (!ajuste_)
+        ajuster();
 }
 
 void TLabel::changeEvent(QEvent *e)
@@ -423,6 +433,8 @@ void TLabel::changeEvent(QEvent *e)
 
 bool TLabel::event(QEvent *e)
 {
+    if (e->type() == QEvent::Show && a_mesurer_)
+        ajuster();
     if (traiter_souris(this, e))
         return true;
     return QLabel::event(e);

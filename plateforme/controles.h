@@ -125,8 +125,9 @@ private:
 };
 
 // Label. "&x" shows as x (and "&&" as &), the caption keeps what was given.
-// It sizes itself to its caption unless told otherwise; transparent until a
-// colour is given.
+// It sizes itself to its caption unless told otherwise (a label that would
+// not show with its window, being hidden or in a hidden panel, when it
+// shows); transparent until a colour is given.
 class TLabel : public QLabel, public TControle, public TSouris {
     Q_OBJECT
 public:
@@ -148,6 +149,8 @@ private:
     void ajuster();
     QString legende_;
     bool taille_auto_ = true;
+    bool ajuste_ = false;
+    bool a_mesurer_ = false;
 };
 
 // Push button (also the bitmap button): a click takes the focus first (the

@@ -33,12 +33,34 @@ int pixels_impression(int points)
 
 QFont TCanevasImpression::qfont() const
 {
+    return police(nullptr);
+}
+
+QFont TCanevasImpression::police(const QPaintDevice *appareil) const
+{
+    // A report writes thousands of texts in a handful of fonts: each one is
+    // built once, and once for the printer's resolution, so that it finds
+    // its glyphs at once.
+    struct Connue {
+        QString nom;
+        int taille, style, hauteur, dpi;
+        QFont police;
+    };
+    static std::vector<Connue> connues;
+    const int dpi = appareil ? appareil->logicalDpiY() : 0;
+    for (const Connue &c : connues)
+        if (c.taille == Font.Size && c.style == Font.Style && c.hauteur == Font.Height && c.dpi == dpi
+            && c.nom == Font.Name)
+            return c.police;
     QFont f = qpolice(Font.Name, Font.Size, Font.Style);
     f.setPixelSize(qMax(1, Font.Height != 0 ? qAbs(Font.Height) : pixels_impression(Font.Size)));
     // Outlines on paper: the screen's unhinted, aliased rule would cut the
     // glyphs at their hinted bounds.
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::ForceOutline));
     f.setHintingPreference(QFont::PreferNoHinting);
+    if (appareil)
+        f = QFont(f, appareil);
+    connues.push_back({Font.Name, Font.Size, Font.Style, Font.Height, dpi, f});
     return f;
 }
 
@@ -147,8 +169,8 @@ void TCanevasImpression::TextOut(int x, int y, const QString &texte)
     if (peintre_) {
         // No cell painted under the text: on paper it would only hide the
         // descenders of the line above when the line unit is small.
-        const QFont f = qfont();
-        const QFontMetrics fm(f, peintre_->device());
+        const QFont f = police(peintre_->device());
+        const QFontMetrics fm(f);
         peintre_->setFont(f);
         peintre_->setPen(qcouleur(Font.Color));
         peintre_->drawText(QPoint(x, y + fm.ascent()), texte);
@@ -158,13 +180,12 @@ void TCanevasImpression::TextOut(int x, int y, const QString &texte)
 
 int TCanevasImpression::TextWidth(const QString &texte) const
 {
-    return peintre_ ? QFontMetrics(qfont(), peintre_->device()).horizontalAdvance(texte)
-                    : QFontMetrics(qfont()).horizontalAdvance(texte);
+    return QFontMetrics(police(peintre_ ? peintre_->device() : nullptr)).horizontalAdvance(texte);
 }
 
 int TCanevasImpression::TextHeight(const QString &) const
 {
-    return peintre_ ? QFontMetrics(qfont(), peintre_->device()).height() : QFontMetrics(qfont()).height();
+    return QFontMetrics(police(peintre_ ? peintre_->device() : nullptr)).height();
 }
 
 void TCanevasImpression::StretchDraw(const QRect &r, const QImage &image)

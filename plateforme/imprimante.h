@@ -69,6 +69,8 @@ public:
     void set_page(int n) { page_ = n; }
     // The font as Qt draws it on the page.
     QFont qfont() const;
+    // The font for that device's resolution (none: the screen's).
+    QFont police(const QPaintDevice *appareil) const;
 
 private:
     void noter(TTraceImpression t);

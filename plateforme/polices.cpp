@@ -1,5 +1,7 @@
 #include "polices.h"
 
+#include <vector>
+
 int pixels_de_points(int points)
 {
     // Round half away from zero, as the platform's own multiply-divide.
@@ -7,7 +9,7 @@ int pixels_de_points(int points)
     return n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72);
 }
 
-QFont qpolice(const QString &nom, int taille_points, int style)
+static QFont construire_police(const QString &nom, int taille_points, int style)
 {
     QString famille = nom;
     const QString n = nom.trimmed().toLower();
@@ -29,6 +31,23 @@ QFont qpolice(const QString &nom, int taille_points, int style)
     f.setHintingPreference(QFont::PreferFullHinting);
     f.setKerning(false);
     return f;
+}
+
+QFont qpolice(const QString &nom, int taille_points, int style)
+{
+    // The drawings ask for a font at every text they write: each one is built
+    // once. A program uses a score of them.
+    struct Connue {
+        QString nom;
+        int taille, style;
+        QFont police;
+    };
+    static std::vector<Connue> connues;
+    for (const Connue &c : connues)
+        if (c.taille == taille_points && c.style == style && c.nom == nom)
+            return c.police;
+    connues.push_back({nom, taille_points, style, construire_police(nom, taille_points, style)});
+    return connues.back().police;
 }
 
 QFont qpolice(const TPolice &p)

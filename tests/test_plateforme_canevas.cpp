@@ -2,6 +2,7 @@
 #include "plateforme/plateforme.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -283,6 +284,73 @@ TEST(Image, GardeSonDessinEnGrandissant)
     EXPECT_EQ(i->Canvas().Pixel(5, 0), clRed);
     EXPECT_EQ(i->Canvas().Pixel(250, 150), clWhite);
     EXPECT_EQ(i->image().format(), QImage::Format_RGB32);
+}
+
+// A drawing left for later is made once, at the first show or read, and a
+// picture given since replaces it.
+TEST(Image, DessinFaitALaPremiereMontree)
+{
+    QWidget fenetre;
+    fenetre.resize(200, 100);
+    auto *i = new TImage(&fenetre);
+    i->resize(50, 40);
+    i->hide();
+    int dessins = 0;
+    i->set_dessin([&](TCanevas &c) {
+        ++dessins;
+        c.Pen.Color = clRed;
+        c.MoveTo(0, 0);
+        c.LineTo(10, 0);
+    });
+    fenetre.show();
+    EXPECT_EQ(dessins, 0);
+    EXPECT_TRUE(i->dessin_en_attente());
+    i->show();
+    EXPECT_EQ(dessins, 1);
+    EXPECT_FALSE(i->dessin_en_attente());
+    EXPECT_EQ(i->Canvas().Pixel(5, 0), clRed);
+    i->hide();
+    i->show();
+    EXPECT_EQ(dessins, 1);
+
+    auto *j = new TImage(&fenetre);
+    j->resize(50, 40);
+    j->hide();
+    j->set_dessin([&](TCanevas &) { ++dessins; });
+    EXPECT_EQ(j->Canvas().Pixel(5, 0), clWhite);
+    EXPECT_EQ(dessins, 2);
+    auto *k = new TImage(&fenetre);
+    k->hide();
+    k->set_dessin([&](TCanevas &) { ++dessins; });
+    QImage rouge(20, 20, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    k->set_image(rouge);
+    k->show();
+    EXPECT_EQ(dessins, 2);
+    EXPECT_EQ(k->Canvas().Pixel(5, 5), clRed);
+}
+
+// A BMP file reads as Qt's reader reads it: the plain 24-bit form (odd width,
+// padded rows) at once, the others through Qt; a missing file reads nothing.
+TEST(Image, LectureBmpCommeQt)
+{
+    QTemporaryDir dossier;
+    QImage couleurs(37, 11, QImage::Format_RGB32);
+    for (int y = 0; y < couleurs.height(); ++y)
+        for (int x = 0; x < couleurs.width(); ++x)
+            couleurs.setPixel(x, y, qRgb(7 * x, 20 * y, (x * y) % 256));
+    const QString plein = dossier.filePath(QStringLiteral("plein.bmp"));
+    ASSERT_TRUE(couleurs.save(plein, "BMP"));
+    const QString indexe = dossier.filePath(QStringLiteral("indexe.bmp"));
+    ASSERT_TRUE(couleurs.convertToFormat(QImage::Format_Indexed8).save(indexe, "BMP"));
+    for (const QString &f : {plein, indexe}) {
+        QImage lue;
+        ASSERT_TRUE(lire_bmp(f, lue)) << f.toStdString();
+        EXPECT_EQ(lue, QImage(f, "BMP")) << f.toStdString();
+    }
+    QImage rien;
+    EXPECT_FALSE(lire_bmp(dossier.filePath(QStringLiteral("absent.bmp")), rien));
+    EXPECT_TRUE(rien.isNull());
 }
 
 TEST(ControleGraphique, PeintSurUneCoucheTransparente)

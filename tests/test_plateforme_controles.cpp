@@ -317,6 +317,30 @@ TEST_F(Controles, PanneauxEtEtiquettes)
     EXPECT_TRUE(vus.isEmpty());
 }
 
+// A label hidden with its panel takes the size of its caption when it shows,
+// in the font it has then; a label in view at once.
+TEST_F(Controles, EtiquetteMesureeQuandElleSeMontre)
+{
+    f.montrer();
+    auto *p = new TPanel(f.client());
+    p->setGeometry(10, 10, 300, 60);
+    p->hide();
+    auto *l = new TLabel(p);
+    TPolice police;
+    police.Size = 12;
+    police.Style = fsBold;
+    l->set_police(police);
+    l->set_legende("Changement de point");
+    l->set_legende("Changement de point de réduction");
+    p->show();
+    const QFontMetrics fm(qpolice(police));
+    EXPECT_EQ(l->size(), QSize(fm.horizontalAdvance("Changement de point de réduction"), fm.height()));
+    l->set_legende("Autre");
+    EXPECT_EQ(l->width(), fm.horizontalAdvance("Autre"));
+    auto *v = new TLabel(f.client(), "En vue");
+    EXPECT_EQ(v->width(), QFontMetrics(v->font()).horizontalAdvance("En vue"));
+}
+
 TEST_F(Controles, ImageDUneFenetreExemple)
 {
     f.set_legende("  KINOVAR 1-54  février 2002");
