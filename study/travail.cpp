@@ -65,8 +65,8 @@ bool fichiers_de_travail_en_memoire() { return g_en_memoire; }
 QString texte_dossier_de_travail_refuse()
 {
     return QStringLiteral("Le dossier de travail \"%1\" ne peut pas recevoir les fichiers de travail du programme "
-                          "(\"memo\", \"sauver.dat\", \"param.dat\", \"nom.dat\") : ils sont gardés en mémoire "
-                          "jusqu'à la fin du programme. Pour conserver votre étude, enregistrez-la dans un "
+                          "(\"memo\", \"sauver.dat\", \"param.dat\", \"nom.dat\", \"visu.bmp\") : ils sont gardés en "
+                          "mémoire jusqu'à la fin du programme. Pour conserver votre étude, enregistrez-la dans un "
                           "dossier où vous pouvez écrire.")
         .arg(QDir::toNativeSeparators(QDir::currentPath()));
 }

@@ -4,7 +4,8 @@
 // even after a crash. While a command runs, "memo" is kept in memory and
 // written once, when the command ends; its readers see the state last written
 // all the same. A folder that cannot hold the work files is found at start,
-// and they are then kept in memory until the program ends.
+// and they are then kept in memory until the program ends (the picture
+// "visu.bmp" with them).
 #pragma once
 
 #include <QByteArray>

@@ -234,8 +234,8 @@ TEST_P(DossierRefuse, DitUneFoisPuisGardeLEtudeEnMemoire)
     const dialogues::TDemande d = scenario.demandes()[0];
     EXPECT_EQ(d.texte,
               QStringLiteral("Le dossier de travail \"%1\" ne peut pas recevoir les fichiers de travail du programme "
-                             "(\"memo\", \"sauver.dat\", \"param.dat\", \"nom.dat\") : ils sont gardés en mémoire "
-                             "jusqu'à la fin du programme. Pour conserver votre étude, enregistrez-la dans un "
+                             "(\"memo\", \"sauver.dat\", \"param.dat\", \"nom.dat\", \"visu.bmp\") : ils sont gardés en "
+                             "mémoire jusqu'à la fin du programme. Pour conserver votre étude, enregistrez-la dans un "
                              "dossier où vous pouvez écrire.")
                   .arg(QDir::currentPath()));
     EXPECT_EQ(d.legende, QStringLiteral(" Fichiers de travail "));
@@ -266,13 +266,33 @@ TEST_P(DossierRefuse, DitUneFoisPuisGardeLEtudeEnMemoire)
     EXPECT_EQ(Form2->RYT->text(), QStringLiteral("-1000"));
     EXPECT_EQ(scenario.demandes().size(), 2) << scenario.textes().join(" | ").toStdString();
 
-    // The print panel's settings are kept in memory too.
+    // The print panel's settings are kept in memory too, and the picture of
+    // the view that the report prints.
     ASSERT_TRUE(Form1->Imprimer1->cliquer());
     EXPECT_TRUE(Form1->Panel6->isVisible());
     EXPECT_EQ(scenario.demandes().size(), 2) << scenario.textes().join(" | ").toStdString();
+    const QImage vue = Form1->Image2->image().copy();
+    scenario.repondre(TReponse::abandonner);
+    simulation::echap(Form2);
+    ASSERT_FALSE(Form2->isVisible());
+    TJournalImpression journal;
+    {
+        imprimante::TSortieImpression sortie(QString(), &journal);
+        scenario.resultat_dialogue(QDialog::Accepted);
+        simulation::cliquer(Form1->Button4);
+    }
+    EXPECT_FALSE(Form1->Panel6->isVisible());
+    EXPECT_EQ(scenario.demandes().size(), 4) << scenario.textes().join(" | ").toStdString();
+    int images = 0;
+    for (const TTraceImpression &t : journal)
+        if (t.genre == TTraceImpression::dessin) {
+            ++images;
+            EXPECT_EQ(t.image, vue);
+        }
+    EXPECT_EQ(images, 1);
 
     EXPECT_EQ(etat_du_memo(), memo_avant);
-    for (const char *nom : {"sauver.dat", "param.dat", "nom.dat"})
+    for (const char *nom : {"sauver.dat", "param.dat", "nom.dat", "visu.bmp"})
         EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(nom))) << nom;
 }
 
