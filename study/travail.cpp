@@ -105,6 +105,14 @@ void ecrire_fichier_de_travail(const QString &nom, const QByteArray &contenu)
     }
 }
 
+void finir_fichiers_de_travail()
+{
+    if (!g_en_memoire && g_memo) {
+        g_memo_ecrit = false;
+        poser_memo(true);
+    }
+}
+
 CommandeFichiers::CommandeFichiers()
 {
     if (g_commandes++ == 0)

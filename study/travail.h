@@ -28,6 +28,11 @@ QString legende_dossier_de_travail_refuse();
 int lire_fichier_de_travail(const QString &nom, qint64 maxi, QByteArray &contenu);
 void ecrire_fichier_de_travail(const QString &nom, const QByteArray &contenu);
 
+// When the program ends: a "memo" whose write failed is put in place, so
+// that the folder keeps the study last shown once it can hold it again;
+// throws ErreurES when it still cannot.
+void finir_fichiers_de_travail();
+
 // One command of the user, from its first handler to its end. Only the
 // outermost one writes: terminer() puts "memo" on disk when it changed, and
 // throws ErreurES when it cannot. A command cut short by an error writes in

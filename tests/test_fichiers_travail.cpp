@@ -178,6 +178,35 @@ TEST_F(FichiersDeTravail, EcritureManqueeGardeLEtudeEnMemoire)
     fichier_fidele(QStringLiteral("memo"));
 }
 
+// "memo" that could not be written, then quitting once it can be again: the
+// folder keeps the study last shown, not the one before the failed write.
+TEST_F(FichiersDeTravail, QuitterPoseLeMemoGarde)
+{
+    poser_action(1, {"A", "1,24", "0", "0", "XA", "5", "0", "0", "0", "0"});
+    nb_actions = 1;
+    QFile exercice(QStringLiteral("exercice.dat"));
+    ASSERT_TRUE(exercice.open(QIODevice::WriteOnly));
+    exercice.write(encoder_etude());
+    exercice.close();
+    scenario.choisir_fichier(QDir(dossier_de_test()).filePath(QStringLiteral("exercice.dat")));
+    simulation::cliquer(Form1->BitBtn6);
+    ASSERT_EQ(nb_actions, 1);
+
+    ASSERT_TRUE(QFile::remove(QStringLiteral("memo")));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("memo")));
+    scenario.vider();
+    scenario.ok();
+    ASSERT_TRUE(Form1->ch1->cliquer());   // 0.1
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    ASSERT_EQ(textes_action[1][grx], QStringLiteral("1,2"));
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("memo")));
+
+    ASSERT_TRUE(Form1->Quitter1->cliquer());
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(scenario.demandes().size(), 1) << scenario.textes().join(" | ").toStdString();
+    fichier_fidele(QStringLiteral("memo"));
+}
+
 // ---- a folder that cannot hold the work files ----
 
 struct Refus {
