@@ -167,13 +167,13 @@ void aiguiller_resolution()
         ronde = derniere ? 2 : ronde + 1;
     }
     if (nb_inconnues > 6 && nb_inconnues < 10) {
-        signaler_echec(QStringLiteral("Résolution non réalisée ; il me manque des données pour un système "
-                                      "comportant plus de 6 inconnues"));
-        ligne_diagnostic(
-            QStringLiteral("Il est nécessaire de préciser certains angles ou de réduire le nombre d'inconnues"));
+        signaler_echec({QStringLiteral("Résolution non réalisée ; il me manque des données pour un système "
+                                       "comportant plus de 6 inconnues"),
+                        QStringLiteral("Il est nécessaire de préciser certains angles ou de réduire le nombre "
+                                       "d'inconnues")});
     } else if (nb_inconnues > 9) {
-        signaler_echec(QStringLiteral("Résolution impossible ; il faut réduire le nombre d'inconnues"));
-        ligne_diagnostic(QStringLiteral("Il est nécessaire de préciser certains angles si vous dépassez 6 inconnues"));
+        signaler_echec({QStringLiteral("Résolution impossible ; il faut réduire le nombre d'inconnues"),
+                        QStringLiteral("Il est nécessaire de préciser certains angles si vous dépassez 6 inconnues")});
     }
     compter_inconnues();
 }

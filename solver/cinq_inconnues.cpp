@@ -86,7 +86,7 @@ void resoudre_par_etapes(const CinqInconnues &c, Reprise reprise)
     if (resoudre({somme_axe(c.triple), c.equations_triple[0], c.equations_triple[1]}, triple))
         enregistrer(triple, {n.t[0], n.t[1], n.t[2]});
     else
-        signaler_echec(QString::fromUtf8(c.message_triple));
+        signaler_echec(QString::fromUtf8(c.message_triple), composantes_de(triple));
 }
 
 using FacteurLien = bool (*)(int k, Extended &f);

@@ -155,7 +155,7 @@ void resoudre_deux_paires(const DeuxPaires &c)
         if (!resoudre_paire(a, n.p1, n.p2, somme_axe(a), c.commune, {n.p1, n.p2}))
             resoudre_paire(a, n.p1, n.p2, c.etape1, c.commune, {n.p1, n.p2});
         if (inconnues_de(a) >= 2) {
-            signaler_echec(QString::fromUtf8(c.message_premiere));
+            signaler_echec(QString::fromUtf8(c.message_premiere), {{n.p1, a}, {n.p2, a}});
             remettre_a_zero({{n.p1, a}, {n.p2, a}});
         }
     }
@@ -172,7 +172,7 @@ void resoudre_deux_paires(const DeuxPaires &c)
     // dispatcher's plane case of known directions comes next in the same call
     // and decides, with its own line when it cannot.
     if (inconnues_de(b) >= 2 && !(inconnues_de(a) >= 2 && paires_de_directions_donnees(a, b))) {
-        signaler_echec(QString::fromUtf8(c.message_seconde));
+        signaler_echec(QString::fromUtf8(c.message_seconde), {{n.q1, b}, {n.q2, b}});
         remettre_a_zero({{n.q1, b}, {n.q2, b}});
     }
 }

@@ -3,7 +3,8 @@
 // and Z unknown. Each action's direction ties its components, so that one
 // unknown is left per action; the equations of equilibrium that hold them are
 // then more than the unknowns, and the values are kept only when all of those
-// equations hold.
+// equations hold, with the lines within what the typed angles allow
+// (coherence.h).
 #include "solver/modules.h"
 #include "solver/directions_connues.h"
 
@@ -65,7 +66,7 @@ void resoudre_paires_plan(const PairesPlan &c)
     if (resoudre_surdetermine({somme_axe(c.premiere), somme_axe(c.seconde), c.moment}, paires))
         enregistrer(paires, {a1, a2});
     else
-        signaler_echec(QString::fromUtf8(c.message));
+        signaler_echec(QString::fromUtf8(c.message), composantes_de(paires));
 }
 
 const PairesPlan plan_xz = {grX, grZ, false, moment_y, lien_X_par_Z, grZ, grX,
@@ -130,5 +131,6 @@ void resoudre_triplets_X_Y_Z_par_angles()
     if (resoudre_surdetermine({somme_X, somme_Y, somme_Z, moment_x, moment_y, moment_z}, triplets))
         enregistrer(triplets, {a[0], a[1], a[2]});
     else
-        signaler_echec(QStringLiteral("Revoir les composantes des moments et les valeurs de téta et phi"));
+        signaler_echec(QStringLiteral("Revoir les composantes des moments et les valeurs de téta et phi"),
+                       composantes_de(triplets));
 }

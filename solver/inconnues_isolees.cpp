@@ -1,5 +1,6 @@
 #include "solver/inconnues_isolees.h"
 
+#include "solver/coherence.h"
 #include "solver/completion_angles.h"
 #include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
@@ -32,16 +33,32 @@ struct Inconnue {
     Extended bras;   // 1 for the moment
 };
 
-// v recorded as component g of action k, unless it would take the action off
-// the line its given angles draw: the data contradict them then, which these
-// routines leave to the resolution to say.
-bool enregistrer_sur_sa_ligne(int k, TGrandeur g, Extended v)
+// v, found from equation e, recorded as component g of action k, unless the
+// data are not consistent (coherence.h): the equation gives v (with the
+// component liee that the direction ties to it, worth facteur·v), so only
+// the line the given angles of action k draw can refuse it; the data
+// contradict those angles then, which these routines leave to the
+// resolution to say.
+bool enregistrer_si_coherent(EquationEquilibre e, int k, TGrandeur g, Extended v, TGrandeur liee = grInutilisee,
+                             Extended facteur = 0)
 {
-    if (!valeur_sur_sa_ligne(k, g, v)) {
+    std::vector<Composante> inconnues = {{k, g}};
+    std::vector<Extended> valeurs = {v};
+    if (liee != grInutilisee) {
+        inconnues.push_back({k, liee});
+        valeurs.push_back(facteur * v);
+    }
+    const Jugement j = juger({e}, inconnues, valeurs);
+    if (!j.coherent) {
         noter_direction_contredite(k);
         return false;
     }
-    return enregistrer_composante(k, g, v);
+    return enregistrer_composante(k, g, j.valeurs[0]);
+}
+
+EquationEquilibre equation_de(const EquationMoment &e)
+{
+    return e.moment == grL ? moment_x : e.moment == grM ? moment_y : moment_z;
 }
 
 // D = a − b, 0 when a and b differ by no more than rounding: the line of the
@@ -52,11 +69,13 @@ Extended difference(Extended a, Extended b)
 }
 
 // The direction tie of the two resultant components of action k that an
-// equation holds: its coefficient D once the second is written from the
-// first, or nothing when the given angles do not tie them.
+// equation holds: its coefficient D once the second (liee, facteur times the
+// first) is written from the first (resolue), or nothing when the given
+// angles do not tie them.
 // x: Z = r·Y with r = |sin phi|·cos teta / cos phi;
 // y: X = tan teta·Z;  z: X = r·Y with r = |sin phi|·sin teta / cos phi.
-bool lien_par_angles(const EquationMoment &e, int k, Extended &D, TGrandeur &resolue)
+bool lien_par_angles(const EquationMoment &e, int k, Extended &D, TGrandeur &resolue, TGrandeur &liee,
+                     Extended &facteur)
 {
     const bool avec_teta = teta_donne(k), avec_phi = phi_donne(k);
     const Extended st = std::sin(radians(tab_tetaR[k])), ct = std::cos(radians(tab_tetaR[k]));
@@ -68,20 +87,26 @@ bool lien_par_angles(const EquationMoment &e, int k, Extended &D, TGrandeur &res
         // on both sides of 180.
         if (!avec_teta || !avec_phi || !angle_utilisable(cp))
             return false;
-        D = difference(y * std::fabs(sp) * ct / cp, z);
+        facteur = std::fabs(sp) * ct / cp;
+        D = difference(y * facteur, z);
         resolue = grY;
+        liee = grZ;
         return true;
     case grM:
         if (!avec_teta || !angle_utilisable(ct))
             return false;
-        D = difference(z * st / ct, x);
+        facteur = st / ct;
+        D = difference(z * facteur, x);
         resolue = grZ;
+        liee = grX;
         return true;
     default:
         if (!avec_teta || !avec_phi || angle_utilisable(ct) || !angle_utilisable(cp))
             return false;
-        D = difference(x, y * std::fabs(sp) * st / cp);
+        facteur = std::fabs(sp) * st / cp;
+        D = difference(x, y * facteur);
         resolue = grY;
+        liee = grX;
         return true;
     }
 }
@@ -112,7 +137,7 @@ void resoudre_equation_moment(const EquationMoment &e)
     if (nb == 1) {
         const Inconnue &u = trouvees[0];
         const Extended v = -S / u.bras;
-        if (enregistrer_sur_sa_ligne(u.k, u.g, v) && u.g != e.moment)
+        if (enregistrer_si_coherent(equation_de(e), u.k, u.g, v) && u.g != e.moment)
             completer_par_angles(u.k);
         ecrire_memo();
         charger_tableaux_calcul();
@@ -120,11 +145,11 @@ void resoudre_equation_moment(const EquationMoment &e)
     }
     if (nb == 2 && trouvees[0].k == trouvees[1].k && trouvees[0].g == e.premiere && trouvees[1].g == e.seconde) {
         const int k = trouvees[0].k;
-        Extended D = 0;
-        TGrandeur resolue = grY;
-        if (!lien_par_angles(e, k, D, resolue))
+        Extended D = 0, facteur = 0;
+        TGrandeur resolue = grY, liee = grZ;
+        if (!lien_par_angles(e, k, D, resolue, liee, facteur))
             return;
-        if (D != 0 && enregistrer_sur_sa_ligne(k, resolue, -S / D))
+        if (D != 0 && enregistrer_si_coherent(equation_de(e), k, resolue, -S / D, liee, facteur))
             completer_par_angles(k);
         ecrire_memo();
         charger_tableaux_calcul();
@@ -157,7 +182,7 @@ void resoudre_inconnue_seule_resultante()
         une_trouvee = une_trouvee || trouvees > 0;
         // The recording writes the solver arrays, the completion's findings
         // included: the next axis sums what this one found.
-        if (trouvees == 1 && enregistrer_sur_sa_ligne(k_inconnue, g, -somme))
+        if (trouvees == 1 && enregistrer_si_coherent(somme_axe(g), k_inconnue, g, -somme))
             completer_par_angles(k_inconnue);
         compter_inconnues();
     }

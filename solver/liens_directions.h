@@ -23,18 +23,3 @@ bool lien_Z_par_Y(int k, Extended &t);
 // An angle of the resultant of action k is given: its text is not empty.
 bool teta_donne(int k);
 bool phi_donne(int k);
-
-// Action k's X, Y, Z as the solver arrays hold them, and which are known.
-void resultante_connue(int k, Extended c[3], bool connue[3]);
-
-// The known components of action k's resultant (c, connue: X, Y, Z) lie on
-// the line its given angles draw, within what angles typed to a few
-// decimals leave: with tetaR, X·cos teta = Z·sin teta; with phiR too, each
-// two of them along (|sin phi|·sin teta, cos phi, |sin phi|·cos teta). True
-// when tetaR is not given.
-bool sur_sa_ligne(int k, const Extended c[3], const bool connue[3]);
-
-// Component g of action k worth v, the others as the solver arrays hold
-// them, keeps the action on its line (always for a moment component). A
-// value off that line means data that contradict the given angles.
-bool valeur_sur_sa_ligne(int k, TGrandeur g, Extended v);

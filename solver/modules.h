@@ -4,8 +4,9 @@
 // takes an argument; all work on the study tables and the solver arrays.
 // Each one, on entry, lowers echec_solveur, then either solves its unknowns
 // (recording them and what follows, regles_communes.h), or draws a failure
-// line and raises echec_solveur, or returns without effect when its
-// configuration does not apply.
+// line (kept aside while a resolution runs) and raises echec_solveur, or
+// returns without effect when its configuration does not apply. Whether the
+// data of a step are consistent is judged by the one rule of coherence.h.
 #pragma once
 
 // ---- two unknowns of one resultant axis on two actions (paires.cpp) ----

@@ -5,47 +5,17 @@
 // the lever arms c from the moment equations at the origin
 //   L: L + y·Z − z·Y,  M: M + z·X − x·Z,  N: N + x·Y − y·X.
 // With both moment equations free of other unknowns, the one left over checks
-// the result. Two unknowns on one line parallel to their axis cannot be told
+// the result, by the one judgement of consistency (coherence.h). Two unknowns on one line parallel to their axis cannot be told
 // apart by any of these equations.
 #include "solver/modules.h"
 
-#include "solver/liens_directions.h"
+#include "solver/coherence.h"
 #include "solver/regles_communes.h"
+#include "solver/systemes_equilibre.h"
 #include "solver/systemes_lineaires.h"
 #include "statics/inconnues.h"
 
 namespace {
-
-// A moment equation at the origin (m is grL, grM or grN) as a sum over all
-// actions, from the solver arrays (the unknowns count 0 there), and the lever
-// arm of component g of action k in it (0 when g does not enter it).
-Extended bras(TGrandeur m, TGrandeur g, int k)
-{
-    switch (m) {
-    case grL: return g == grY ? -tab_z[k] : g == grZ ? tab_y[k] : 0;
-    case grM: return g == grX ? tab_z[k] : g == grZ ? -tab_x[k] : 0;
-    default: return g == grX ? -tab_y[k] : g == grY ? tab_x[k] : 0;
-    }
-}
-
-Extended somme_moment(TGrandeur m)
-{
-    Extended s = 0;
-    for (int k = 1; k <= nombre_actions_etude(); ++k) {
-        s += tableau_composante(m)[k];
-        for (TGrandeur g : {grX, grY, grZ})
-            s += bras(m, g, k) * tableau_composante(g)[k];
-    }
-    return s;
-}
-
-Extended somme_axe(TGrandeur g)
-{
-    Extended s = 0;
-    for (int k = 1; k <= nombre_actions_etude(); ++k)
-        s += tableau_composante(g)[k];
-    return s;
-}
 
 QString lettre(TGrandeur g) { return QString(lettre_composante(g)); }
 QString axe(TGrandeur g) { return lettre(g).toLower(); }
@@ -67,31 +37,24 @@ struct Paire {
     bool trouvee() const { return a != 0 && b != a; }
 };
 
+// A moment equation at the origin, m being grL, grM or grN.
+EquationEquilibre equation_moment(TGrandeur m) { return m == grL ? moment_x : m == grM ? moment_y : moment_z; }
+
 // The 2×2 of the axis sum and of moment equation m; true when it could be
 // solved (the first row's pivot is 1: only the back substitution can fail).
 bool systeme(const Paire &p, TGrandeur m)
 {
-    equations[1] = 1;
-    equations[2] = 1;
-    equations[3] = double(-somme_axe(p.g));
-    equations[4] = double(bras(m, p.g, p.a));
-    equations[5] = double(bras(m, p.g, p.b));
-    equations[6] = double(-somme_moment(m));
+    const EquationEquilibre e = equation_moment(m);
+    const double lignes[2][3] = {{1, 1, double(-somme_connue(somme_axe(p.g)))},
+                                 {double(bras_de_levier(e, p.a, p.g)), double(bras_de_levier(e, p.b, p.g)),
+                                  double(-somme_connue(e))}};
+    for (int i = 1; i <= 2; ++i) {
+        for (int j = 1; j <= 2; ++j)
+            equations[std::size_t(indice_coefficient(2, i, j))] = lignes[i - 1][j - 1];
+        equations[std::size_t(indice_second_membre(2, i))] = lignes[i - 1][2];
+    }
     resoudre_systeme_2();
     return solution[3] == 0;
-}
-
-// solution[1], solution[2] into the pair's solver array.
-void poser_solution(const Paire &p)
-{
-    tableau_composante(p.g)[p.a] = solution[1];
-    tableau_composante(p.g)[p.b] = solution[2];
-}
-
-void effacer_solution(const Paire &p)
-{
-    tableau_composante(p.g)[p.a] = 0;
-    tableau_composante(p.g)[p.b] = 0;
 }
 
 // Both values recorded, and what follows; false, nothing recorded, when
@@ -107,22 +70,6 @@ bool enregistrer_paire(const Paire &p)
     return true;
 }
 
-void echouer(const Paire &p, const QString &ligne)
-{
-    signaler_echec(ligne);
-    effacer_solution(p);
-}
-
-// The first action of the pair that its values would take off the line its
-// given angles draw, 0 when none.
-int action_hors_de_sa_ligne(const Paire &p)
-{
-    for (int k : {p.a, p.b})
-        if (!valeur_sur_sa_ligne(k, p.g, tableau_composante(p.g)[k]))
-            return k;
-    return 0;
-}
-
 QString texte_indeterminee_par(TGrandeur g, TGrandeur m)
 {
     return QStringLiteral("Les 2 inconnues en %1 ne peuvent pas être déterminées par les équations en %1 et en %2")
@@ -136,6 +83,39 @@ QString texte_sur_une_parallele(TGrandeur g)
         .arg(lettre(g), axe(g));
 }
 
+std::vector<Composante> composantes(const Paire &p) { return {{p.a, p.g}, {p.b, p.g}}; }
+
+void echouer(const Paire &p, const QString &ligne)
+{
+    signaler_echec(ligne, composantes(p));
+    tableau_composante(p.g)[p.a] = 0;
+    tableau_composante(p.g)[p.b] = 0;
+}
+
+// The 2×2's values judged with these equations (coherence.h): first the
+// equations alone, then with the given directions of the pair's actions.
+// The values to record are put into the pair's solver array; otherwise the
+// line that says why (ligne_echec for the equations, the angles of the
+// action they contradict for a direction), the pair's values back to 0.
+bool garder_si_coherente(const Paire &p, const std::vector<EquationEquilibre> &equations,
+                         const QString &ligne_echec)
+{
+    const std::vector<Extended> proposees = {solution[1], solution[2]};
+    const Jugement seules = juger(equations, composantes(p), proposees, Directions::ignorees);
+    if (!seules.coherent) {
+        echouer(p, ligne_echec);
+        return false;
+    }
+    const Jugement j = juger(equations, composantes(p), seules.valeurs);
+    if (!j.coherent) {
+        echouer(p, texte_direction_contredite(j.action_contredite ? j.action_contredite : p.a));
+        return false;
+    }
+    tableau_composante(p.g)[p.a] = j.valeurs[0];
+    tableau_composante(p.g)[p.b] = j.valeurs[1];
+    return true;
+}
+
 // The axis sum with moment equation m1, else with m2 (each checked by the
 // other), else nothing: both singular means one line parallel to the axis.
 void resoudre_paire(TGrandeur g, TGrandeur m1, TGrandeur m2, const QString &ligne_echec)
@@ -144,16 +124,12 @@ void resoudre_paire(TGrandeur g, TGrandeur m1, TGrandeur m2, const QString &lign
     const Paire p(g);
     if (!p.trouvee())
         return;
-    for (auto [m, reste] : {std::pair{m1, m2}, std::pair{m2, m1}}) {
+    const std::vector<EquationEquilibre> equations = {somme_axe(g), equation_moment(m1),
+                                                      equation_moment(m2)};
+    for (TGrandeur m : {m1, m2}) {
         if (!systeme(p, m))
             continue;
-        poser_solution(p);
-        const int hors_ligne = action_hors_de_sa_ligne(p);
-        if (!residu_nul(somme_moment(reste)))
-            echouer(p, ligne_echec);
-        else if (hors_ligne != 0)
-            echouer(p, texte_direction_contredite(hors_ligne));
-        else if (!enregistrer_paire(p))
+        if (garder_si_coherente(p, equations, ligne_echec) && !enregistrer_paire(p))
             echouer(p, ligne_echec);
         return;
     }
@@ -170,10 +146,8 @@ void resoudre_paire_par(TGrandeur g, TGrandeur m)
         echouer(p, texte_indeterminee_par(g, m));
         return;
     }
-    poser_solution(p);
-    if (const int hors_ligne = action_hors_de_sa_ligne(p))
-        echouer(p, texte_direction_contredite(hors_ligne));
-    else if (!enregistrer_paire(p))
+    if (garder_si_coherente(p, {somme_axe(g), equation_moment(m)}, texte_indeterminee_par(g, m))
+        && !enregistrer_paire(p))
         echouer(p, texte_indeterminee_par(g, m));
 }
 
@@ -203,30 +177,36 @@ void resoudre_paire_Z_par_M() { resoudre_paire_par(grZ, grM); }
 
 void signaler_inconnue_en_trop_X()
 {
-    signaler_echec(QStringLiteral("une inconnue en trop soit en X , soit en M , soit en N"));
+    signaler_echec(QStringLiteral("une inconnue en trop soit en X , soit en M , soit en N"),
+                   composantes_inconnues({grX, grM, grN}));
 }
 
 void signaler_inconnue_en_trop_Y()
 {
-    signaler_echec(QStringLiteral("une inconnue en trop soit en Y , soit en L , soit en N"));
+    signaler_echec(QStringLiteral("une inconnue en trop soit en Y , soit en L , soit en N"),
+                   composantes_inconnues({grY, grL, grN}));
 }
 
 void signaler_inconnue_en_trop_Z()
 {
-    signaler_echec(QStringLiteral("une inconnue en trop soit en Z , soit en L , soit en M"));
+    signaler_echec(QStringLiteral("une inconnue en trop soit en Z , soit en L , soit en M"),
+                   composantes_inconnues({grZ, grL, grM}));
 }
 
 void signaler_deux_inconnues_en_trop_X()
 {
-    signaler_echec(QStringLiteral("2 inconnues en trop :soit en X , soit une en M + une en N"));
+    signaler_echec(QStringLiteral("2 inconnues en trop :soit en X , soit une en M + une en N"),
+                   composantes_inconnues({grX, grM, grN}));
 }
 
 void signaler_deux_inconnues_en_trop_Y()
 {
-    signaler_echec(QStringLiteral("2 inconnues en trop :soit en Y , soit une en L + une en N"));
+    signaler_echec(QStringLiteral("2 inconnues en trop :soit en Y , soit une en L + une en N"),
+                   composantes_inconnues({grY, grL, grN}));
 }
 
 void signaler_deux_inconnues_en_trop_Z()
 {
-    signaler_echec(QStringLiteral("2 inconnues en trop :soit en Z , soit une en L + une en M"));
+    signaler_echec(QStringLiteral("2 inconnues en trop :soit en Z , soit une en L + une en M"),
+                   composantes_inconnues({grZ, grL, grM}));
 }

@@ -6,12 +6,20 @@
 #include "study/fichiers.h"
 #include "study/unites.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 SurfaceTexte *g_surface = nullptr;
 int g_direction_contredite = 0;
+
+struct LignesEnAttente {
+    QStringList textes;
+    std::vector<Composante> concernees;
+};
+bool g_garder = false;
+std::vector<LignesEnAttente> g_en_attente;
 
 } // namespace
 
@@ -24,6 +32,29 @@ SurfaceSolveurPour::SurfaceSolveurPour(SurfaceTexte &surface) : precedente_(g_su
 }
 
 SurfaceSolveurPour::~SurfaceSolveurPour() { g_surface = precedente_; }
+
+std::vector<Composante> composantes_inconnues(std::initializer_list<TGrandeur> genres)
+{
+    std::vector<Composante> c;
+    const int n = nombre_actions_etude();
+    for (int k = 1; k <= n; ++k)
+        for (int g = grX; g <= grN; ++g) {
+            const bool retenue =
+                genres.size() == 0 || std::find(genres.begin(), genres.end(), TGrandeur(g)) != genres.end();
+            if (retenue && inconnue_composante(TGrandeur(g))[k])
+                c.push_back({k, TGrandeur(g)});
+        }
+    return c;
+}
+
+std::vector<Composante> composantes_inconnues_de(int k)
+{
+    std::vector<Composante> c;
+    for (TGrandeur g : {grX, grY, grZ})
+        if (k >= 1 && k <= nombre_actions_etude() && inconnue_composante(g)[k])
+            c.push_back({k, g});
+    return c;
+}
 
 TTableauCalcul &tableau_composante(TGrandeur g)
 {
@@ -85,10 +116,49 @@ void ligne_diagnostic(const QString &texte)
         g_surface->ecrire(texte_x, texte_y, texte, couleur_noire);
 }
 
-void signaler_echec(const QString &texte)
+void signaler_echec(const QStringList &lignes, const std::vector<Composante> &concernees)
 {
     echec_solveur = true;
-    ligne_diagnostic(texte);
+    if (!g_garder) {
+        for (const QString &l : lignes)
+            ligne_diagnostic(l);
+        return;
+    }
+    const std::vector<Composante> c = concernees.empty() ? composantes_inconnues() : concernees;
+    for (LignesEnAttente &a : g_en_attente)
+        if (a.textes == lignes) {
+            a.concernees.insert(a.concernees.end(), c.begin(), c.end());
+            return;
+        }
+    g_en_attente.push_back({lignes, c});
+}
+
+void signaler_echec(const QString &texte, const std::vector<Composante> &concernees)
+{
+    signaler_echec(QStringList{texte}, concernees);
+}
+
+void garder_les_lignes()
+{
+    g_garder = true;
+    g_en_attente.clear();
+}
+
+bool tracer_les_lignes_encore_vraies(bool donnees_incoherentes)
+{
+    g_garder = false;
+    echec_solveur = false;
+    bool tracee = false;
+    for (const LignesEnAttente &a : g_en_attente) {
+        const bool vraie = donnees_incoherentes || std::any_of(a.concernees.begin(), a.concernees.end(), [](const Composante &c) {
+            return c.action >= 1 && c.action <= nombre_actions_etude() && inconnue_composante(c.g)[c.action];
+        });
+        if (vraie)
+            signaler_echec(a.textes);
+        tracee = tracee || vraie;
+    }
+    g_en_attente.clear();
+    return tracee;
 }
 
 void noter_direction_contredite(int k)

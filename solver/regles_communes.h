@@ -9,7 +9,9 @@
 #include "statics/surface.h"
 #include "study/variables.h"
 
+#include <QStringList>
 #include <initializer_list>
+#include <vector>
 
 // Where the diagnostic lines go during a resolution (none: they are dropped).
 void definir_surface_solveur(SurfaceTexte *surface);
@@ -25,6 +27,18 @@ public:
 private:
     SurfaceTexte *precedente_;
 };
+
+// Component g (grX..grN) of action k.
+struct Composante {
+    int action;
+    TGrandeur g;
+    bool operator==(const Composante &) const = default;
+};
+// The components whose unknown flag is set, action by action; with kinds
+// given, only those of these kinds.
+std::vector<Composante> composantes_inconnues(std::initializer_list<TGrandeur> genres = {});
+// The resultant components of action k whose unknown flag is set.
+std::vector<Composante> composantes_inconnues_de(int k);
 
 // The solver array, the unknown flags and the unknown count of a component
 // X..N (grX..grN).
@@ -54,8 +68,22 @@ void terminer_etape();
 // A diagnostic line: texte_y moves down 15 pixels and the text is drawn in
 // black at (texte_x, texte_y).
 void ligne_diagnostic(const QString &texte);
-// A failure line: echec_solveur raised, then the line.
-void signaler_echec(const QString &texte);
+// A failure line about these components (none given: every component still
+// unknown): echec_solveur raised, then the line, and the lines after it
+// that explain it. While the resolution keeps its lines aside, they wait.
+void signaler_echec(const QStringList &lignes, const std::vector<Composante> &concernees = {});
+void signaler_echec(const QString &texte, const std::vector<Composante> &concernees = {});
+
+// The resolution keeps the failure lines aside while its steps run: a step
+// that a later step makes good leaves nothing, and a line met again is kept
+// once. Once the steps are over, those whose components are still unknown,
+// some of them at least, are drawn in the order they came (all of them when
+// the data were found inconsistent: nothing made them good then), and
+// echec_solveur is left raised when a failure line is drawn.
+void garder_les_lignes();
+// Draws them, and the modules draw their lines at once again; true when a
+// line was drawn.
+bool tracer_les_lignes_encore_vraies(bool donnees_incoherentes);
 
 // The equations gave component g of action k a value that would take the
 // action off the line its given angles draw: the data contradict those

@@ -1,6 +1,8 @@
 #include "solver/resolution.h"
 
 #include "solver/aiguillage.h"
+#include "solver/coherence.h"
+#include "solver/completion_angles.h"
 #include "solver/inconnues_isolees.h"
 #include "solver/regles_communes.h"
 #include "statics/inconnues.h"
@@ -9,6 +11,7 @@
 #include "study/fichiers.h"
 #include "study/unites.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,14 +25,25 @@ int somme_des_comptes()
 // was not checked.
 int restantes_resultante = 0, restantes_moments = 0;
 
+// The study as the student gave it: every component unknown at the start of
+// the resolution (those found since included), its six equations and the
+// ties of its given directions.
+std::vector<Composante> g_depart;
+
+// The study judged, its values balanced when it is consistent (below).
+Jugement juger_l_etude(bool jusqu_au_bout);
+
+// The checks of the known sums, on the values as the judgement leaves them.
 void verifier_resultante_notee(SurfaceTexte &surface)
 {
+    juger_l_etude(false);
     verifier_resultante(surface);
     restantes_resultante = nb_inconnues;
 }
 
 void verifier_moments_notee(SurfaceTexte &surface)
 {
+    juger_l_etude(false);
     verifier_moments(surface);
     restantes_moments = nb_inconnues;
 }
@@ -132,6 +146,76 @@ void completer_vecteur(int k, const Vecteur &v)
             zero_sous_tolerance(k, g);
 }
 
+// The study judged once (coherence.h). Consistent data: the components found
+// so far take the values that balance the study at the angles found (the
+// same, unless angles typed to a few decimals had to move within their
+// bounds), so that the checks of the known sums agree with the judgement;
+// with `jusqu_au_bout`, those still unknown that the equations and ties
+// determine are recorded too. Nothing is recorded from data found
+// inconsistent.
+Jugement juger_l_etude(bool jusqu_au_bout)
+{
+    charger_tableaux_calcul();
+    compter_inconnues();
+    Jugement rien;
+    rien.coherent = true;
+    const bool une_trouvee = std::any_of(g_depart.begin(), g_depart.end(), [](const Composante &c) {
+        return !inconnue_composante(c.g)[c.action];
+    });
+    if (g_depart.empty() || (!jusqu_au_bout && !une_trouvee))
+        return rien;
+    const std::vector<EquationEquilibre> six = {somme_X, somme_Y, somme_Z, moment_x, moment_y, moment_z};
+    std::vector<Extended> valeurs;
+    for (const Composante &c : g_depart)
+        valeurs.push_back(inconnue_composante(c.g)[c.action] ? 0 : tableau_composante(c.g)[c.action]);
+    Jugement j = juger(six, g_depart, valeurs);
+    if (!j.coherent)
+        return j;
+    // The clean-up after the resolution shows a value below tolerance as 0,
+    // and a lever arm would make what it drops count in a moment: such values
+    // are held at 0 and the study balanced with them so, when it can be.
+    std::vector<bool> nulles(g_depart.size(), false);
+    bool une_nulle = false;
+    for (std::size_t i = 0; i < g_depart.size(); ++i)
+        if (j.determinee[i] && j.valeurs[i] != 0 && std::fabs(j.valeurs[i]) < tolerance) {
+            nulles[i] = une_nulle = true;
+            valeurs[i] = 0;
+        }
+    if (une_nulle) {
+        for (std::size_t i = 0; i < g_depart.size(); ++i)
+            if (!nulles[i])
+                valeurs[i] = j.valeurs[i];
+        const Jugement avec_zeros = juger(six, g_depart, valeurs, Directions::liees, nulles);
+        if (avec_zeros.coherent)
+            j = avec_zeros;
+    }
+    std::vector<int> completees;
+    bool change = false;
+    for (std::size_t i = 0; i < g_depart.size(); ++i) {
+        const auto [k, g] = g_depart[i];
+        const Extended v = j.valeurs[i];
+        if (!j.determinee[i] || !std::isfinite(v))
+            continue;
+        if (!inconnue_composante(g)[k]) {
+            if (valeurs_action[k][g] != v) {
+                tableau_composante(g)[k] = v;
+                poser_valeur(k, g, v);
+                change = true;
+            }
+        } else if (jusqu_au_bout) {
+            change = enregistrer_composante(k, g, v) || change;
+            if (g <= grZ)
+                completees.push_back(k);
+        }
+    }
+    if (change) {
+        for (int k : completees)
+            completer_par_angles(k);
+        terminer_etape();
+    }
+    return j;
+}
+
 } // namespace
 
 void passes_de_resolution(SurfaceTexte &surface)
@@ -142,6 +226,8 @@ void passes_de_resolution(SurfaceTexte &surface)
     echec_solveur = false;
     oublier_direction_contredite();
     restantes_resultante = restantes_moments = 0;
+    garder_les_lignes();
+    g_depart = composantes_inconnues();
     int passes = 0;
     while (passes < 2) {
         if (!une_passe(surface))
@@ -152,6 +238,14 @@ void passes_de_resolution(SurfaceTexte &surface)
         if (nb_inconnues == 0 || echec_solveur)
             passes = 2;
     }
+    // The last step: what the equations and ties determine among the
+    // unknowns left.
+    const Jugement j = juger_l_etude(true);
+    // A lone unknown whose value the given angles refused and that is still
+    // unknown: the student reads why.
+    if (const int k = direction_contredite(); !composantes_inconnues_de(k).empty())
+        signaler_echec(texte_direction_contredite(k), composantes_inconnues_de(k));
+    const bool lignes_tracees = tracer_les_lignes_encore_vraies(!j.coherent);
     // The last unknowns found after the checks of their round (a component
     // that the angles derive leaves its axis unchecked): a study solved whole
     // is not left in disequilibrium without a word.
@@ -163,11 +257,13 @@ void passes_de_resolution(SurfaceTexte &surface)
         nb_erreurs = 0;
         verifier_moments(surface);
     }
-    // A lone unknown whose value the given angles refused is still unknown:
-    // the student reads why.
-    const int k = direction_contredite();
-    if (k != 0 && (inconnue_X[k] || inconnue_Y[k] || inconnue_Z[k]))
-        ligne_diagnostic(texte_direction_contredite(k));
+    // Data that nothing balances end with the offer to go back, and with the
+    // angles they contradict when nothing else said why.
+    if (!j.coherent) {
+        if (!lignes_tracees && !resolution_impossible && j.action_contredite != 0)
+            ligne_diagnostic(texte_direction_contredite(j.action_contredite));
+        resolution_impossible = true;
+    }
 }
 
 void nettoyer_resultats()

@@ -59,7 +59,7 @@ void resoudre_triplets_plan(const TripletsPlan &c, Facteur facteur)
     if (resoudre({somme_axe(c.premiere), somme_axe(c.seconde), c.moment}, triplet))
         enregistrer(triplet, {a1, a2, a3});
     else
-        signaler_echec(QString::fromUtf8(c.message));
+        signaler_echec(QString::fromUtf8(c.message), composantes_de(triplet));
 }
 
 } // namespace
@@ -119,5 +119,6 @@ void resoudre_paires_X_Y_Z()
                           six[5].action});
     else
         signaler_echec(QStringLiteral("Le Système d'équations obtenu ne comportant pas 6 équations "
-                                      "différentes"));
+                                      "différentes"),
+                       composantes_de(six));
 }

@@ -1,5 +1,6 @@
 #include "solver/systemes_equilibre.h"
 
+#include "solver/coherence.h"
 #include "solver/completion_angles.h"
 #include "solver/liens_directions.h"
 #include "solver/regles_communes.h"
@@ -63,75 +64,6 @@ void remettre_a_zero(const Inconnues &inconnues)
 }
 
 namespace {
-
-void appeler_systeme(int n)
-{
-    switch (n) {
-    case 2: resoudre_systeme_2(); break;
-    case 3: resoudre_systeme_3(); break;
-    case 4: resoudre_systeme_4(); break;
-    case 6: resoudre_systeme_6(); break;
-    case 9: resoudre_systeme_9(); break;
-    default: solution[n + 1] = 1.0; break;
-    }
-}
-
-bool valeurs_enregistrables(const Inconnues &inconnues, const std::vector<Extended> &v)
-{
-    for (std::size_t j = 0; j < inconnues.size(); ++j) {
-        const Inconnue &u = inconnues[j];
-        if (!valeur_enregistrable(u.action, u.composante, v[j]))
-            return false;
-        for (const Lien &l : u.liens)
-            if (!valeur_enregistrable(u.action, l.composante, l.facteur * v[j]))
-                return false;
-    }
-    return true;
-}
-
-// X, Y, Z of action k as the solver arrays hold them, and which are known,
-// counting the components of these unknowns as known.
-void resultante(int k, const Inconnues &inconnues, Extended c[3], bool connue[3])
-{
-    resultante_connue(k, c, connue);
-    for (const Inconnue &u : inconnues) {
-        if (u.action != k)
-            continue;
-        auto compter = [&](TGrandeur g) {
-            if (g >= grX && g <= grZ)
-                connue[g - grX] = true;
-        };
-        compter(u.composante);
-        for (const Lien &l : u.liens)
-            compter(l.composante);
-    }
-}
-
-// The values would leave no action off the line its given angles draw. An
-// equilibrium found off that line means data that contradict the angles.
-bool directions_respectees(const Inconnues &inconnues, const std::vector<Extended> &v)
-{
-    for (const Inconnue &u : inconnues) {
-        Extended c[3];
-        bool connue[3];
-        resultante(u.action, inconnues, c, connue);
-        for (std::size_t j = 0; j < inconnues.size(); ++j) {
-            const Inconnue &w = inconnues[j];
-            if (w.action != u.action)
-                continue;
-            auto poser = [&](TGrandeur g, Extended valeur) {
-                if (g >= grX && g <= grZ)
-                    c[g - grX] = valeur;
-            };
-            poser(w.composante, v[j]);
-            for (const Lien &l : w.liens)
-                poser(l.composante, l.facteur * v[j]);
-        }
-        if (!sur_sa_ligne(u.action, c, connue))
-            return false;
-    }
-    return true;
-}
 
 using Matrice = std::vector<std::vector<Extended>>;
 
@@ -241,105 +173,98 @@ bool verifie(const Matrice &a, const std::vector<Extended> &b, const std::vector
     return true;
 }
 
-// The products of the rows of a matrix with one another.
-Matrice gram(const Matrice &a)
+// The values the solution of the unknowns gives their components.
+std::vector<Extended> valeurs_des_composantes(const Inconnues &inconnues, const std::vector<Extended> &v)
 {
-    Matrice g(a.size(), std::vector<Extended>(a.size(), 0));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < a.size(); ++j)
-            for (std::size_t c = 0; c < a[i].size(); ++c)
-                g[i][j] += a[i][c] * a[j][c];
-    return g;
+    std::vector<Extended> c;
+    for (std::size_t j = 0; j < inconnues.size(); ++j) {
+        c.push_back(v[j]);
+        for (const Lien &l : inconnues[j].liens)
+            c.push_back(l.facteur * v[j]);
+    }
+    return c;
 }
 
-// Values on the given lines that satisfy some equations of an
-// overdetermined system leave a residual in the others: the angles, typed to
-// a few decimals, draw lines that meet only nearly. It is spread over the
-// components of the unknowns, the least change that makes every equation
-// hold, as the checks of the known sums want it.
-void raccorder(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
-{
-    std::vector<std::pair<int, TGrandeur>> composantes;
-    for (const Inconnue &u : inconnues) {
-        composantes.push_back({u.action, u.composante});
-        for (const Lien &l : u.liens)
-            composantes.push_back({u.action, l.composante});
-    }
-    // The independent equations and what they still miss.
-    Matrice e;
-    std::vector<Extended> manque;
-    for (EquationEquilibre eq : equations_du_systeme) {
-        std::vector<Extended> ligne;
-        Extended r = somme_connue(eq);
-        for (const auto &[k, g] : composantes) {
-            ligne.push_back(bras_de_levier(eq, k, g));
-            r += ligne.back() * tableau_composante(g)[k];
-        }
-        Matrice essai = e;
-        essai.push_back(ligne);
-        if (independance(gram(essai)) < independance_minimale)
-            continue;
-        e = essai;
-        manque.push_back(-r);
-    }
-    if (e.empty())
-        return;
-    std::vector<Extended> y = manque;
-    eliminer(gram(e), &y);
-    for (std::size_t c = 0; c < composantes.size(); ++c) {
-        const auto [k, g] = composantes[c];
-        for (std::size_t i = 0; i < e.size(); ++i)
-            tableau_composante(g)[k] += e[i][c] * y[i];
-    }
-}
-
-} // namespace
-
-bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
+// The square system of these equations solved in double by the routine of
+// its size; false, v untouched, when it leaves its unknowns free or cannot
+// be solved.
+bool resoudre_carre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues,
+                    std::vector<Extended> &v)
 {
     const int n = int(inconnues.size());
     const Matrice a = matrice(equations_du_systeme, inconnues);
     // A system whose equations depend on one another leaves its unknowns
     // free: the elimination in double may still find a pivot made of
     // rounding, and would give one of its solutions as the solution.
-    if (independance(a) < independance_minimale) {
-        remettre_a_zero(inconnues);
+    if (independance(a) < independance_minimale)
         return false;
-    }
     std::vector<Extended> b;
     for (EquationEquilibre e : equations_du_systeme)
         b.push_back(-somme_connue(e));
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j)
-            equations[std::size_t(n == 2 ? (i - 1) * 3 + j : (i - 1) * n + j)] =
-                double(a[std::size_t(i - 1)][std::size_t(j - 1)]);
-        equations[std::size_t(n == 2 ? (i - 1) * 3 + 3 : n * n + i)] = double(b[std::size_t(i - 1)]);
+            equations[std::size_t(indice_coefficient(n, i, j))] = double(a[std::size_t(i - 1)][std::size_t(j - 1)]);
+        equations[std::size_t(indice_second_membre(n, i))] = double(b[std::size_t(i - 1)]);
     }
-    appeler_systeme(n);
-    std::vector<Extended> v(inconnues.size());
+    resoudre_systeme(n);
+    std::vector<Extended> x(inconnues.size());
     for (int j = 1; j <= n; ++j)
-        v[std::size_t(j - 1)] = solution[std::size_t(j)];
+        x[std::size_t(j - 1)] = solution[std::size_t(j)];
     bool resolu = solution[std::size_t(n + 1)] == 0.0 && solution[std::size_t(n + 2)] == 0.0;
     // The elimination without pivoting may also divide by what rounding left
     // of a zero in the middle of a sound system: its values then miss some
     // of the equations, and the system is solved again with full pivoting.
-    if (resolu && !verifie(a, b, v)) {
-        v = b;
-        eliminer(a, &v);
-        resolu = verifie(a, b, v);
+    if (resolu && !verifie(a, b, x)) {
+        x = b;
+        eliminer(a, &x);
+        resolu = verifie(a, b, x);
     }
-    resolu = resolu && valeurs_enregistrables(inconnues, v) && directions_respectees(inconnues, v);
-    if (!resolu) {
+    if (resolu)
+        v = x;
+    return resolu;
+}
+
+// The values of a square solve judged with every equation of the step and
+// the directions of its actions: put into the solver arrays when the data
+// are consistent (coherence.h) and every value may be recorded.
+bool garder_si_coherent(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues,
+                        const std::vector<Extended> &v)
+{
+    const std::vector<Composante> composantes = composantes_de(inconnues);
+    const Jugement j = juger(equations_du_systeme, composantes, valeurs_des_composantes(inconnues, v));
+    bool enregistrables = j.coherent;
+    for (std::size_t c = 0; enregistrables && c < composantes.size(); ++c)
+        enregistrables = valeur_enregistrable(composantes[c].action, composantes[c].g, j.valeurs[c]);
+    if (!enregistrables) {
         remettre_a_zero(inconnues);
         return false;
     }
-    for (std::size_t j = 0; j < inconnues.size(); ++j) {
-        const Inconnue &u = inconnues[j];
-        tableau_composante(u.composante)[u.action] = v[j];
-        for (const Lien &l : u.liens)
-            tableau_composante(l.composante)[u.action] = l.facteur * v[j];
-    }
+    for (std::size_t c = 0; c < composantes.size(); ++c)
+        tableau_composante(composantes[c].g)[composantes[c].action] = j.valeurs[c];
     return true;
+}
+
+} // namespace
+
+std::vector<Composante> composantes_de(const Inconnues &inconnues)
+{
+    std::vector<Composante> c;
+    for (const Inconnue &u : inconnues) {
+        c.push_back({u.action, u.composante});
+        for (const Lien &l : u.liens)
+            c.push_back({u.action, l.composante});
+    }
+    return c;
+}
+
+bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues)
+{
+    std::vector<Extended> v;
+    if (!resoudre_carre(equations_du_systeme, inconnues, v)) {
+        remettre_a_zero(inconnues);
+        return false;
+    }
+    return garder_si_coherent(equations_du_systeme, inconnues, v);
 }
 
 bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_systeme,
@@ -362,32 +287,14 @@ bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_sy
             meilleur = choix;
         }
     }
-    if (meilleur.empty() || !resoudre(meilleur, inconnues)) {
+    std::vector<Extended> v;
+    if (meilleur.empty() || !resoudre_carre(meilleur, inconnues, v)) {
         remettre_a_zero(inconnues);
         return false;
     }
-    // Every equation must then hold, and every action stay near its line;
-    // otherwise the data contradict the given angles.
-    raccorder(equations_du_systeme, inconnues);
-    bool tenu = true;
-    for (EquationEquilibre e : equations_du_systeme) {
-        Extended r = somme_connue(e);
-        for (const Inconnue &u : inconnues) {
-            r += bras_de_levier(e, u.action, u.composante) * tableau_composante(u.composante)[u.action];
-            for (const Lien &l : u.liens)
-                r += bras_de_levier(e, u.action, l.composante) * tableau_composante(l.composante)[u.action];
-        }
-        tenu = tenu && residu_nul(r);
-    }
-    for (const Inconnue &u : inconnues) {
-        Extended c[3];
-        bool connue[3];
-        resultante(u.action, inconnues, c, connue);
-        tenu = tenu && sur_sa_ligne(u.action, c, connue);
-    }
-    if (!tenu)
-        remettre_a_zero(inconnues);
-    return tenu;
+    // Every equation of the step must then hold, the directions within what
+    // their angles say.
+    return garder_si_coherent(equations_du_systeme, inconnues, v);
 }
 
 void enregistrer(const Inconnues &inconnues, std::initializer_list<int> actions_a_completer)

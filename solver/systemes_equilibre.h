@@ -7,6 +7,7 @@
 // unknown. The systems go through the linear-system routines, in double.
 #pragma once
 
+#include "solver/regles_communes.h"
 #include "study/variables.h"
 
 #include <initializer_list>
@@ -49,22 +50,24 @@ Extended coefficient(EquationEquilibre e, const Inconnue &u);
 // The square system of these equations (one per unknown, 2, 3, 4, 6 or 9 of
 // them) is handed to the linear-system routine of its size, unless its
 // equations depend on one another (whatever the units, beyond what rounding
-// leaves), which leaves the unknowns free. When it is solved, every value it
-// gives, tied ones included, may be recorded, and none takes an action off
-// the line its given angles draw, the values are put into the solver arrays
-// and true is returned; otherwise the solver arrays of the unknowns and their
-// ties are set to 0 and false is returned. Nothing is recorded.
+// leaves), which leaves the unknowns free. When it is solved, the data are
+// judged consistent (coherence.h) with these equations and the directions
+// of the actions concerned, and every value, tied ones included, may be
+// recorded, the values are put into the solver arrays (those at the least
+// change of the typed angles, when the angles as typed do not quite hold)
+// and true is returned; otherwise the solver arrays of the unknowns and
+// their ties are set to 0 and false is returned. Nothing is recorded.
 bool resoudre(const std::vector<EquationEquilibre> &equations_du_systeme, const Inconnues &inconnues);
 
 // More equations than unknowns, the unknowns tied by the given directions:
 // the square system of the equations that are best apart from one another is
-// solved on the lines; what it leaves in the other equations is then spread
-// over the components, the least change that makes every equation hold, and
-// the values are kept only when each action stays near its line (angles
-// typed to a few decimals draw lines that meet only nearly; data that
-// contradict the angles move them further). As resoudre otherwise.
+// solved on the lines, then judged with every equation given, as resoudre
+// does (angles typed to a few decimals draw lines that meet only nearly).
 bool resoudre_surdetermine(const std::vector<EquationEquilibre> &equations_du_systeme,
                            const Inconnues &inconnues);
+
+// The components of the unknowns, those tied to them included.
+std::vector<Composante> composantes_de(const Inconnues &inconnues);
 
 // The solver arrays of the unknowns and of their ties set back to 0.
 void remettre_a_zero(const Inconnues &inconnues);

@@ -4,26 +4,20 @@
 
 namespace {
 
-// Indices of `equations` for the size in use (n >= 3).
-int coefficient(int ligne, int colonne) { return (ligne - 1) * dimension + colonne; }
-int second_membre(int ligne) { return dimension * dimension + ligne; }
+// Indices of `equations` for the size in use.
+double &coefficient(int ligne, int colonne)
+{
+    return equations[std::size_t(indice_coefficient(dimension, ligne, colonne))];
+}
+double &second_membre(int ligne) { return equations[std::size_t(indice_second_membre(dimension, ligne))]; }
 
 void charger_systeme()
 {
     const int n = dimension;
-    if (n == 2) {
-        matrice_A[1][1] = equations[1];
-        matrice_A[1][2] = equations[2];
-        vecteur_b[1] = equations[3];
-        matrice_A[2][1] = equations[4];
-        matrice_A[2][2] = equations[5];
-        vecteur_b[2] = equations[6];
-        return;
-    }
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j)
-            matrice_A[i][j] = equations[coefficient(i, j)];
-        vecteur_b[i] = equations[second_membre(i)];
+            matrice_A[i][j] = coefficient(i, j);
+        vecteur_b[i] = second_membre(i);
     }
 }
 
@@ -73,6 +67,26 @@ void resoudre_avec_reprises(int n)
 }
 
 } // namespace
+
+// n = 2: two augmented rows a11 a12 b1 a21 a22 b2; otherwise the n·n
+// coefficients row by row, then the n right-hand sides.
+int indice_coefficient(int n, int i, int j) { return n == 2 ? (i - 1) * 3 + j : (i - 1) * n + j; }
+int indice_second_membre(int n, int i) { return n == 2 ? i * 3 : n * n + i; }
+
+void resoudre_systeme(int n)
+{
+    switch (n) {
+    case 2: resoudre_systeme_2(); break;
+    case 3: resoudre_systeme_3(); break;
+    case 4: resoudre_systeme_4(); break;
+    case 6: resoudre_systeme_6(); break;
+    case 9: resoudre_systeme_9(); break;
+    default:
+        if (n >= 1 && n + 1 < int(solution.size()))
+            solution[n + 1] = 1.0;
+        break;
+    }
+}
 
 bool trianguler(TMatrice9 &A, TVecteur9 &b, int n)
 {
@@ -129,7 +143,7 @@ void permuter_colonnes()
 {
     reprendre_en_echangeant([](int c) {
         for (int i = 1; i <= dimension; ++i)
-            std::swap(equations[coefficient(i, c)], equations[coefficient(i, c + 1)]);
+            std::swap(coefficient(i, c), coefficient(i, c + 1));
         std::swap(ordre_inconnues[c], ordre_inconnues[c + 1]);
     });
 }
@@ -139,8 +153,8 @@ void permuter_lignes()
     // The order of the unknowns stays: rows are equations.
     reprendre_en_echangeant([](int r) {
         for (int j = 1; j <= dimension; ++j)
-            std::swap(equations[coefficient(r, j)], equations[coefficient(r + 1, j)]);
-        std::swap(equations[second_membre(r)], equations[second_membre(r + 1)]);
+            std::swap(coefficient(r, j), coefficient(r + 1, j));
+        std::swap(second_membre(r), second_membre(r + 1));
     });
 }
 

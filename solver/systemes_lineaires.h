@@ -11,6 +11,15 @@
 
 #include "study/variables.h"
 
+// Where row i (1..n), column j (1..n) of a system of size n stands in
+// `equations`, and where the right-hand side of row i stands.
+int indice_coefficient(int n, int i, int j);
+int indice_second_membre(int n, int i);
+
+// The routine of size n below (2, 3, 4, 6 or 9); any other size is reported
+// as a failed back substitution, solution[n + 1] = 1.
+void resoudre_systeme(int n);
+
 // No retry, and `equations` is left as it was.
 void resoudre_systeme_2();
 // When the back substitution fails, these try again with the columns, then

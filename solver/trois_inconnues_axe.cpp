@@ -30,7 +30,7 @@ void resoudre_triplet(TGrandeur g, EquationEquilibre deuxieme, EquationEquilibre
     if (resoudre({somme_axe(g), deuxieme, troisieme}, triplet))
         enregistrer(triplet, {entier_b, entier_d, entier_f});
     else
-        signaler_echec(message);
+        signaler_echec(message, composantes_de(triplet));
 }
 
 } // namespace

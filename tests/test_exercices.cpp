@@ -417,13 +417,15 @@ TEST_F(Exercices, TrepiedDeTroisBarres)
     }
 }
 
-// Where the program cannot solve: what the student reads.
-// The tripod with one strut in the plane yz: directions (240, 330), (0, 30),
+// A tripod with one strut in the plane yz: directions (240, 330), (0, 30),
 // (120, 30). The 0 of teta makes X of the second strut 0: eight unknowns,
 // the moment equations at P hold none of them, and no case of the solver
-// takes them: nothing solved, and the lines say why. (By hand each strut
-// carries 3000 / (3·cos 30°) = 1154,7.)
-TEST_F(Exercices, TrepiedNonResolu)
+// takes them; the equations and the struts' directions still fix them. By
+// hand each strut carries R = 3000 / (3·cos 30°) = 1154,7 along its line:
+// Y = R·cos phi = 1000, X = R·|sin phi|·sin teta = 577,35·sin teta,
+// Z = 577,35·cos teta, so (−500 ; 1000 ; −288,68), (0 ; 1000 ; 577,35) and
+// (500 ; 1000 ; −288,68). Solved, and silent.
+TEST_F(Exercices, TrepiedDontUneJambeDansLePlanYZ)
 {
     action("P", "barre1", "tete", "0", "500", "0", {"", "", "", "0", "0", "0"});
     angles("240", "330");
@@ -445,27 +447,22 @@ TEST_F(Exercices, TrepiedNonResolu)
     EXPECT_EQ(pfs_au_point(1), QStringList({"XP + XP = 0", "YP + YP + YP-3000 = 0", "ZP + ZP + ZP = 0",
                                             "( XP = 1,73ZP )( XP = -1,73ZP )( ZP = -0,29YP )( ZP = -0,29YP )",
                                             "( XP = -0,5YP )( XP = 0,5YP )( YP = 1,73ZP )"}));
-    const auto avant = textes_action;
-    surface.traces.clear();
-    scenario.repondre(TReponse::ok);
-    ASSERT_TRUE(Form1->Rsolution1->cliquer());
-    photographier(Form1, "resolution");
-    EXPECT_EQ(scenario.textes(), QStringList({"Résolution même partielle impossible ; Simplifier votre modélisation"}));
-    const QString z = QStringLiteral("3 inconnues en Z mais 2 équations identiques sur 3");
-    const QString x = QStringLiteral("Les 2 inconnues en X sont sur une même parallèle à x : elles ne peuvent pas "
-                                     "être déterminées");
-    EXPECT_EQ(messages(), QStringList({z, x, z, x,
-                                       "Résolution non réalisée ; il me manque des données pour un système "
-                                       "comportant plus de 6 inconnues",
-                                       "Il est nécessaire de préciser certains angles ou de réduire le nombre "
-                                       "d'inconnues"}));
-    EXPECT_TRUE(textes_action == avant);
+    resoudre();
+    EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    const long double r = 3000 / (3 * std::cos(3.14159265358979323846L / 6)), demi = r / 2;
+    valeurs(1, {-demi * std::sqrt(3.0L) / 2, 1000, -demi / 2});
+    valeurs(2, {0, 1000, demi});
+    valeurs(3, {demi * std::sqrt(3.0L) / 2, 1000, -demi / 2});
+    EXPECT_EQ(composantes(1), QStringList({"-500", "1000", "-288,68", "0", "0", "0"}));
+    EXPECT_EQ(composantes(2), QStringList({"0", "1000", "577,35", "0", "0", "0"}));
     fidele(1);
 }
 
 // The bracket with its cable along the beam (teta 270, phi 270: along −x):
 // nothing balances the load's moment 300·1000 about A. The equations say so,
-// the resolution finds YA = 1000 and says why XA and XB stay unknown.
+// the resolution finds YA = 1000, says once why XA and XB stay unknown, and
+// offers to go back.
 TEST_F(Exercices, PotenceAuCableDansLAxe)
 {
     action("A", "mur", "potence", "0", "0", "0", {"", "", "0", "0", "0", "0"});
@@ -478,11 +475,17 @@ TEST_F(Exercices, PotenceAuCableDansLAxe)
     EXPECT_EQ(composantes(2), QStringList({"XB", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(pfs_au_point(1), QStringList({"XA + XB = 0", "YA-1000 = 0", "-300000"}));
     EXPECT_EQ(messages(), QStringList({"  est différent de zéro !"}));
-    resoudre();
-    EXPECT_TRUE(scenario.textes().isEmpty()) << scenario.textes().join(" | ").toStdString();
+    surface.traces.clear();
+    scenario.vider();
+    scenario.repondre(TReponse::non);
+    ASSERT_TRUE(Form1->Rsolution1->cliquer());
+    photographier(Form1, "resolution");
+    EXPECT_EQ(scenario.textes(),
+              QStringList({"Résolution de votre équilibre impossible ; choississez l'option \" système d'équations \" "
+                           "pour vérifier sa validité ; Souhaitez vous retrouver votre bilan initial "}));
     const QString x = QStringLiteral("Les 2 inconnues en X sont sur une même parallèle à x : elles ne peuvent pas "
                                      "être déterminées");
-    EXPECT_EQ(messages(), QStringList({x, x, x, x}));
+    EXPECT_EQ(messages(), QStringList({x}));
     EXPECT_EQ(composantes(1), QStringList({"XA", "1000", "0", "0", "0", "0"}));
     EXPECT_EQ(composantes(2), QStringList({"XB", "0", "0", "0", "0", "0"}));
     fidele(1);

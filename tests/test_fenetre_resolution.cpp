@@ -126,28 +126,32 @@ TEST_F(FenetreResolution, PaireSurUnAxe)
     EXPECT_EQ(texte(2, grX), QStringLiteral("-30"));
 }
 
-// Two X on one line parallel to x: nothing is recorded, the line says why and
-// stays readable under the symbols once the study is shown again.
+// Two X on one line parallel to x: nothing is recorded, the line says why,
+// once, and stays readable under the symbols once the study is shown again.
+// C's X off that line cannot be balanced by them (the moments about y want
+// XA + XB = 0, the forces along x −100): the offer to go back follows.
 TEST_F(FenetreResolution, PaireSurUneDroite)
 {
     etude({{"A", "0", "7", "25", "XA", "0", "0", "0", "0", "0"},
            {"B", "4", "7", "25", "XB", "0", "0", "0", "0", "0"},
            {"C", "10", "0", "0", "100", "0", "0", "0", "0", "0"}});
-    scenario.ok();
+    scenario.ok().repondre(TReponse::non);
     resoudre();
     const QString ligne = QStringLiteral(
         "Les 2 inconnues en X sont sur une même parallèle à x : elles ne peuvent pas être déterminées");
     ASSERT_NE(surface.trouver(ligne), nullptr);
+    EXPECT_EQ(surface.compter(ligne), 1);
     const int t = haut_dernier();
     // The checks move 35 then 5 pixels down from t + 25, the lines 15 each.
     EXPECT_EQ(surface.trouver(ligne)->y, t + 25 + 35 + 5 + 15);
     EXPECT_EQ(surface.trouver(ligne)->x, 25);
-    ASSERT_EQ(scenario.demandes().size(), 1);
+    ASSERT_EQ(scenario.demandes().size(), 2);
     const dialogues::TDemande &d = scenario.demandes()[0];
     EXPECT_EQ(d.texte, QStringLiteral("Résolution même partielle impossible ; Simplifier votre modélisation"));
     EXPECT_EQ(d.icone, dialogues::TIcone::information);
     EXPECT_EQ(d.boutons, QList<TReponse>({TReponse::ok}));
     EXPECT_EQ(d.position, QPoint(200, texte_y + 70));
+    EXPECT_TRUE(scenario.demandes()[1].texte.startsWith(QStringLiteral("Résolution de votre équilibre impossible")));
     EXPECT_EQ(texte(1, grX), QStringLiteral("XA"));
     EXPECT_EQ(texte(2, grX), QStringLiteral("XB"));
     EXPECT_TRUE(inconnue_X[1] && inconnue_X[2]);

@@ -36,12 +36,19 @@ TEST_F(Paires, PaireSurUnAxe)
           {"B", "0", "4", "2", "XB", "0", "0", "0", "0", "0"},
           {"C", "0", "2", "2", "10", "0", "0", "0", "0", "0"}},
          resoudre_paire_X, grX, 1, 2, -20.0L / 3, -10.0L / 3, ""},
-        // A residual of 0,004 on N is 0; 0,006 is not.
+        // A residual on N counts as 0 within the checks' own zero, 1e-6:
+        // 4e-7 is 0; 0,004 and 0,006 are not, no values of XA and XB then
+        // balance the study.
+        {"residu 0,0000004",
+         {{"A", "0", "0", "1", "XA", "0", "0", "0", "0", "0"},
+          {"B", "0", "0", "3", "XB", "0", "0", "0", "0", "0"},
+          {"C", "0", "0", "2", "10", "0", "0", "0", "0", "0,0000004"}},
+         resoudre_paire_X, grX, 1, 2, -5, -5, ""},
         {"residu 0,004",
          {{"A", "0", "0", "1", "XA", "0", "0", "0", "0", "0"},
           {"B", "0", "0", "3", "XB", "0", "0", "0", "0", "0"},
           {"C", "0", "0", "2", "10", "0", "0", "0", "0", "0,004"}},
-         resoudre_paire_X, grX, 1, 2, -5, -5, ""},
+         resoudre_paire_X, grX, 1, 2, rien, rien, y_impossible},
         {"residu 0,006",
          {{"A", "0", "0", "1", "XA", "0", "0", "0", "0", "0"},
           {"B", "0", "0", "3", "XB", "0", "0", "0", "0", "0"},

@@ -3,8 +3,11 @@
 // six equations of equilibrium at the origin and the direction ties of the
 // given angles, by a rank-revealing decomposition (Eigen's SVD). Then:
 // every component the solver found is determined by that system and has its
-// value; inconsistent data never end with everything solved and nothing
-// reported; a study solved whole has its six sums at 0.
+// value, and every component it determines is found; inconsistent data never
+// end with everything solved and nothing reported; a study solved whole has
+// its six sums at 0. Where the angles are typed to a few decimals, the
+// values found balance the study on lines within what those decimals allow,
+// and stay near the true ones.
 #include "tests/support/etudes_de_reference.h"
 #include "tests/support/test_solveur_support.h"
 
@@ -56,6 +59,8 @@ struct Action {
     Angles angles;
 };
 
+bool parmi(const char *lettres, int c) { return std::string(lettres).find("XYZLMN"[c]) != std::string::npos; }
+
 // The study's actions with their true values, K balancing them.
 std::vector<Action> construire(const EtudeReference &e)
 {
@@ -66,8 +71,15 @@ std::vector<Action> construire(const EtudeReference &e)
         ++i;
         Action b{a.x, a.y, a.z, {}, {}, a.angles};
         for (int c = 0; c < 6; ++c) {
-            b.v[c] = std::string(e.nulles).find("XYZLMN"[c]) != std::string::npos ? 0 : valeur_vraie(i, composantes[c]);
-            b.inconnue[c] = std::string(a.inconnues).find("XYZLMN"[c]) != std::string::npos;
+            b.v[c] = parmi(e.nulles, c) || parmi(a.nulles, c) ? 0 : valeur_vraie(i, composantes[c]);
+            b.inconnue[c] = parmi(a.inconnues, c);
+        }
+        if (e.vers_K) {
+            const Extended d[3] = {e.point_K[0] - a.x, e.point_K[1] - a.y, e.point_K[2] - a.z};
+            const Extended taille = std::sqrt(b.v[0] * b.v[0] + b.v[1] * b.v[1] + b.v[2] * b.v[2]),
+                           longueur = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+            for (int c = 0; c < 3; ++c)
+                b.v[c] = taille * d[c] / longueur;
         }
         somme[0] += b.v[0];
         somme[1] += b.v[1];
@@ -94,9 +106,16 @@ std::vector<Action> construire(const EtudeReference &e)
     return actions;
 }
 
-// The actions in the study tables as the editor leaves them.
-void poser(const std::vector<Action> &actions)
+// The actions in the study tables as the editor leaves them, the given
+// angles typed to that many decimals (0: to the last digit).
+void poser(const std::vector<Action> &actions, int decimales)
 {
+    auto saisir = [decimales](Extended angle) {
+        if (decimales == 0)
+            return angle;
+        const Extended p = std::pow(10.0L, decimales);
+        return std::round(angle * p) / p;
+    };
     int k = 0;
     for (const Action &a : actions) {
         ++k;
@@ -118,6 +137,8 @@ void poser(const std::vector<Action> &actions)
             Extended teta = 0, phi = 0;
             const Extended sens = a.angles == teta_et_phi_opposes ? -1 : 1;
             angles_de(sens * a.v[0], sens * a.v[1], sens * a.v[2], teta, phi);
+            teta = saisir(teta);
+            phi = saisir(phi);
             valeurs_action[k][grTetaR] = teta;
             textes_action[k][grTetaR] = afficher_valeur(teta);
             if (a.angles != teta_seul) {
@@ -139,7 +160,26 @@ struct SystemeReference {
     Vecteur valeurs;
 };
 
-SystemeReference resoudre_reference()
+// The half-unit of an angle typed to that many decimals, in radians.
+Extended demi_unite(int decimales)
+{
+    return 0.5L * std::pow(10.0L, -decimales) * std::numbers::pi_v<long double> / 180;
+}
+
+// An angle typed to that many decimals that ends in zeros reads as one typed
+// with fewer (90,10 is 90,1): the half-unit of the decimals it keeps, a whole
+// value standing for the display's two.
+Extended demi_unite(Extended angle, int decimales)
+{
+    int d = decimales;
+    while (d > 1 && std::fabs(angle * std::pow(10.0L, d - 1) - std::round(angle * std::pow(10.0L, d - 1))) < 1e-6L)
+        --d;
+    if (d == 1 && std::fabs(angle - std::round(angle)) < 1e-6L)
+        d = 2;
+    return demi_unite(d);
+}
+
+SystemeReference resoudre_reference(const EtudeReference &e)
 {
     SystemeReference r;
     const int n = nb_actions;
@@ -160,6 +200,12 @@ SystemeReference resoudre_reference()
         Extended c;
     };
     std::vector<std::vector<Terme>> lignes(6);
+    // The ties, row by row: their action and whether phi enters.
+    struct Lien {
+        int ligne, k;
+        bool phi;
+    };
+    std::vector<Lien> liens;
     for (int k = 1; k <= n; ++k) {
         const Extended x = valeurs_action[k][grx], y = valeurs_action[k][gry], z = valeurs_action[k][grz];
         lignes[0].push_back({k, grX, 1});
@@ -174,11 +220,14 @@ SystemeReference resoudre_reference()
         const Extended t = valeurs_action[k][grTetaR] * std::numbers::pi_v<long double> / 180;
         const Extended p = valeurs_action[k][grPhiR] * std::numbers::pi_v<long double> / 180;
         // X·cos teta − Z·sin teta = 0; with phi, cos phi·(X sin teta + Z cos teta) − |sin phi|·Y = 0.
+        liens.push_back({int(lignes.size()), k, false});
         lignes.push_back({{k, grX, std::cos(t)}, {k, grZ, -std::sin(t)}});
-        if (phi)
+        if (phi) {
+            liens.push_back({int(lignes.size()), k, true});
             lignes.push_back({{k, grX, std::cos(p) * std::sin(t)},
                               {k, grZ, std::cos(p) * std::cos(t)},
                               {k, grY, -std::fabs(std::sin(p))}});
+        }
     }
     const int m = int(lignes.size()), nu = int(r.inconnues.size());
     Matrice A = Matrice::Zero(m, nu);
@@ -209,7 +258,78 @@ SystemeReference resoudre_reference()
             libre = libre || std::fabs(V(j, c)) > 1e-8L;
         r.determinee.push_back(!libre);
     }
+    if (e.decimales == 0)
+        return r;
+    // Typed angles: the true ones, within half a unit of the last decimal,
+    // balance a consistent study. For an inconsistent one, to first order
+    // about the values that fit the typed angles best: what the unknowns
+    // leave of the residual must come from the angles, and the change of
+    // least length (each angle in its own half-units) already exceeds what
+    // angles within their bounds can reach, twice over.
+    if (e.cas != incoherente) {
+        r.coherent = true;
+        return r;
+    }
+    auto valeur = [&](int k, TGrandeur g) {
+        const int j = colonne(k, g);
+        return j >= 0 ? Extended(r.valeurs(j)) : valeurs_action[k][g];
+    };
+    Matrice B = Matrice::Zero(m, Eigen::Index(2 * n));
+    for (const Lien &l : liens) {
+        const int k = l.k;
+        const Extended t = valeurs_action[k][grTetaR] * std::numbers::pi_v<long double> / 180;
+        const Extended p = valeurs_action[k][grPhiR] * std::numbers::pi_v<long double> / 180;
+        const Extended X = valeur(k, grX), Y = valeur(k, grY), Z = valeur(k, grZ);
+        const Extended h = demi_unite(valeurs_action[k][grTetaR], e.decimales),
+                       hp = demi_unite(valeurs_action[k][grPhiR], e.decimales);
+        if (!l.phi) {
+            B(l.ligne, 2 * (k - 1)) = (-X * std::sin(t) - Z * std::cos(t)) * h;
+            continue;
+        }
+        const Extended signe = std::sin(p) < 0 ? -1 : 1;
+        B(l.ligne, 2 * (k - 1)) = std::cos(p) * (X * std::cos(t) - Z * std::sin(t)) * h;
+        B(l.ligne, 2 * (k - 1) + 1) = (-std::sin(p) * (X * std::sin(t) + Z * std::cos(t)) - signe * std::cos(p) * Y) * hp;
+    }
+    const Vecteur reste = A * r.valeurs - b;
+    if (r.coherent)
+        return r;
+    const Matrice U = svd.matrixU().leftCols(rang);
+    const Matrice hors_image = Matrice::Identity(m, m) - U * U.transpose();
+    const Matrice M = hors_image * B;
+    // What the projection leaves of angles that change nothing is rounding:
+    // it counts as 0 against the angles' own effect.
+    Eigen::JacobiSVD<Matrice> svd_angles(M, Eigen::ComputeThinU | Eigen::ComputeThinV);
+    const Extended plus_grande = svd_angles.singularValues().size() ? svd_angles.singularValues()(0) : 0;
+    svd_angles.setThreshold(plus_grande > 0 ? std::min(1.0L, 1e-10L * std::max(plus_grande, B.norm()) / plus_grande)
+                                            : 1.0L);
+    const Vecteur changement = svd_angles.solve(Vecteur(-reste));
+    const bool atteint = (M * changement + reste).cwiseAbs().maxCoeff() <= 1e-9L * (1 + reste.cwiseAbs().maxCoeff());
+    int angles = 0;
+    for (const Lien &l : liens)
+        angles += l.phi ? 2 : 1;
+    r.coherent = atteint && changement.norm() <= 2 * std::sqrt(Extended(angles));
     return r;
+}
+
+// The line of the resultant (X, Y, Z) of action k lies within half a unit
+// of the last decimal of its typed angles, on either sense.
+bool sur_une_ligne_saisie(int k, int decimales)
+{
+    const TValeursAction &v = valeurs_action[k];
+    const Extended pi = std::numbers::pi_v<long double>;
+    const Extended t = v[grTetaR] * pi / 180, p = v[grPhiR] * pi / 180;
+    const Extended dans_le_sens =
+        std::fabs(std::sin(p)) * (v[grX] * std::sin(t) + v[grZ] * std::cos(t)) + v[grY] * std::cos(p);
+    const Extended sens = dans_le_sens < 0 ? -1 : 1;
+    Extended teta = 0, phi = 0;
+    angles_de(sens * v[grX], sens * v[grY], sens * v[grZ], teta, phi);
+    for (auto [calcule, saisi] : {std::pair{teta, v[grTetaR]}, std::pair{phi, v[grPhiR]}}) {
+        const Extended h = demi_unite(saisi, decimales) * 180 / pi;
+        Extended ecart = std::fmod(std::fabs(calcule - saisi), 360.0L);
+        if (std::min(ecart, 360 - ecart) > h * (1 + 1e-6L))
+            return false;
+    }
+    return true;
 }
 
 using ControleReference = EtudeSolveur;
@@ -220,8 +340,9 @@ TEST_F(ControleReference, BalayageDesConfigurations)
         const char *noms_cas[] = {"cohérente", "dégénérée", "incohérente"};
         SCOPED_TRACE(std::string(e.configuration) + " (" + noms_cas[e.cas] + ")");
         reprendre({});
-        poser(construire(e));
-        const SystemeReference ref = resoudre_reference();
+        const std::vector<Action> vraies = construire(e);
+        poser(vraies, e.decimales);
+        const SystemeReference ref = resoudre_reference(e);
         ASSERT_EQ(ref.coherent, e.cas != incoherente) << "the study is not what its row says";
 
         // As the menu runs it.
@@ -236,21 +357,41 @@ TEST_F(ControleReference, BalayageDesConfigurations)
             EXPECT_TRUE(nb_inconnues != 0 || signale) << "inconsistent data solved without a word";
             continue;
         }
+        // Typed angles: the true values, to what the angles' decimals allow.
+        Extended plus_grande = 1;
+        for (const Action &a : vraies)
+            for (int c = 0; c < 3; ++c)
+                plus_grande = std::max(plus_grande, std::fabs(a.v[c]));
         for (std::size_t j = 0; j < ref.inconnues.size(); ++j) {
             const auto [k, g] = ref.inconnues[j];
             const QString nom = QString(lettre_composante(g)) + lettre_point_reduction[k];
             if (inconnue_composante(g)[k]) {
                 EXPECT_TRUE(composante_inconnue(k, g)) << nom.toStdString();
+                EXPECT_FALSE(ref.determinee[j]) << nom.toStdString() << " left unknown, but the equations fix it";
                 continue;
             }
             EXPECT_TRUE(ref.determinee[j]) << nom.toStdString() << " found, but the equations leave it free";
+            if (e.decimales != 0) {
+                EXPECT_NEAR(double(valeurs_action[k][g]), double(vraies[std::size_t(k - 1)].v[g - grX]),
+                            double(1000 * demi_unite(e.decimales) * plus_grande))
+                    << nom.toStdString();
+                continue;
+            }
             const Extended attendu = ref.valeurs(Eigen::Index(j));
             EXPECT_NEAR(double(valeurs_action[k][g]), double(attendu), 1e-6 * (1 + std::fabs(double(attendu))))
                 << nom.toStdString();
         }
+        for (int k = 1; k <= nb_actions && e.decimales != 0; ++k) {
+            if (!textes_action[k][grPhiR].isEmpty() && !inconnue_X[k] && !inconnue_Y[k] && !inconnue_Z[k]) {
+                EXPECT_TRUE(sur_une_ligne_saisie(k, e.decimales)) << "action " << k << " off its typed line";
+            }
+        }
         if (nb_inconnues != 0)
             continue;
-        // Solved whole: the six sums at 0.
+        // Solved whole, and nothing found wrong on the way.
+        EXPECT_FALSE(resolution_impossible);
+        EXPECT_EQ(surface.trouver(titre_resolution_impossible), nullptr) << "a finding after consistent data";
+        // The six sums at 0.
         Extended sommes[6] = {}, echelle = 1;
         for (int k = 1; k <= nb_actions; ++k) {
             const TValeursAction &v = valeurs_action[k];

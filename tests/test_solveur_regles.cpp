@@ -1,8 +1,9 @@
 // The shared rules of the solver: recording a solved component, the
-// diagnostic lines, the zero tests of residuals and angles, and the
-// completion of a resultant by its given angles.
+// diagnostic lines, the zero tests of residuals and angles, what a typed
+// angle stands for, and the completion of a resultant by its given angles.
 #include "tests/support/test_solveur_support.h"
 
+#include "solver/coherence.h"
 #include "solver/completion_angles.h"
 
 #include <cmath>
@@ -103,6 +104,29 @@ TEST_F(ReglesSolveur, TestsDeZero)
     EXPECT_FALSE(angle_utilisable(std::cos(radians(90))));
     EXPECT_TRUE(angle_utilisable(1e4000L));
     EXPECT_FALSE(angle_utilisable(nan_));
+}
+
+// What a given angle stands for: every angle within half a unit of the last
+// decimal it was typed with. The decimals its value carries tell; a whole
+// value shows the same typed with or without decimals, and a value with more
+// than nine was computed: the decimals of the text then, never fewer than
+// the display's (two at "0.01", four at "0.0001").
+TEST_F(ReglesSolveur, DemiUniteDesAngles)
+{
+    const struct {
+        const char *texte;
+        int precision;
+        Extended demi;
+    } cas[] = {
+        {"21,610381", 1, 0.0000005L}, {"175,65676", 1, 0.000005L}, {"21,61", 1, 0.005L}, {"21,6", 1, 0.05L},
+        {"21,61", 3, 0.005L},         {"90", 1, 0.005L},           {"90", 3, 0.00005L},  {"324,735610317245", 1, 5e-13L},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        reprendre({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0", c.texte}});
+        precision_affichage = c.precision;
+        EXPECT_NEAR(double(demi_unite_angle(1, grTetaR)), double(c.demi), double(c.demi) * 1e-9);
+    }
 }
 
 // One action whose resultant is completed by its angles. "?" marks an

@@ -23,12 +23,15 @@ TEST_F(Resolution, UneInconnueSeule)
 }
 
 // What an earlier P.F.S or resolution left in the two flags says nothing of
-// this study: a pair that cannot be found is no inconsistency.
+// this study: a pair that cannot be found is no inconsistency. C pulls along
+// the pair's own line (y = 7, z = 25), so that XA + XB = −100 balances every
+// equation, and only the split is free. The pair's line is drawn once,
+// although two steps in each of two rounds refused it.
 TEST_F(Resolution, DrapeauxDUneAutreEtude)
 {
     etude({{"A", "0", "7", "25", "XA", "0", "0", "0", "0", "0"},
            {"B", "4", "7", "25", "XB", "0", "0", "0", "0", "0"},
-           {"C", "10", "0", "0", "100", "0", "0", "0", "0", "0"}});
+           {"C", "10", "7", "25", "100", "0", "0", "0", "0", "0"}});
     resolution_impossible = true;
     echec_solveur = true;
     passes_de_resolution(surface);
@@ -38,7 +41,7 @@ TEST_F(Resolution, DrapeauxDUneAutreEtude)
     EXPECT_TRUE(inconnue_X[2]);
     EXPECT_EQ(surface.compter(QStringLiteral("Les 2 inconnues en X sont sur une même parallèle à x : elles ne "
                                              "peuvent pas être déterminées")),
-              4);
+              1);
 }
 
 // XB alone about y (2·XB + 1·10 − 5·3 = 0) in the first round, ZB as much by

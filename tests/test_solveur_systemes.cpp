@@ -17,25 +17,9 @@ void poser_systeme(const std::vector<Ligne> &lignes)
     const int n = int(lignes.size());
     for (int i = 1; i <= n; ++i) {
         const Ligne &l = lignes[std::size_t(i - 1)];
-        if (n == 2) {
-            for (int j = 1; j <= 3; ++j)
-                equations[std::size_t((i - 1) * 3 + j)] = l[std::size_t(j - 1)];
-            continue;
-        }
         for (int j = 1; j <= n; ++j)
-            equations[std::size_t((i - 1) * n + j)] = l[std::size_t(j - 1)];
-        equations[std::size_t(n * n + i)] = l[std::size_t(n)];
-    }
-}
-
-void resoudre(int n)
-{
-    switch (n) {
-    case 2: resoudre_systeme_2(); break;
-    case 3: resoudre_systeme_3(); break;
-    case 4: resoudre_systeme_4(); break;
-    case 6: resoudre_systeme_6(); break;
-    case 9: resoudre_systeme_9(); break;
+            equations[std::size_t(indice_coefficient(n, i, j))] = l[std::size_t(j - 1)];
+        equations[std::size_t(indice_second_membre(n, i))] = l[std::size_t(n)];
     }
 }
 
@@ -71,7 +55,7 @@ TEST_F(SystemesLineaires, SolutionsEtDrapeaux)
         const int n = int(c.lignes.size());
         solution.fill(-7);
         poser_systeme(c.lignes);
-        resoudre(n);
+        resoudre_systeme(n);
         for (int j = 1; j <= n; ++j)
             EXPECT_DOUBLE_EQ(solution[std::size_t(j)], c.attendu[std::size_t(j - 1)]) << j;
         EXPECT_EQ(solution[std::size_t(n + 1)], c.drapeau_remontee);
@@ -111,6 +95,27 @@ TEST_F(SystemesLineaires, ReprisesParColonnes)
     EXPECT_EQ(solution[2], directe[0]);
     EXPECT_EQ(solution[3], directe[2]);
     EXPECT_EQ(equations, attendu_equations);
+}
+
+// Where each entry of a system stands in `equations`, size by size.
+TEST_F(SystemesLineaires, DispositionDesEquations)
+{
+    const struct {
+        int n, i, j, coefficient, second_membre;
+    } cas[] = {
+        {2, 1, 1, 1, 3}, {2, 1, 2, 2, 3}, {2, 2, 1, 4, 6}, {2, 2, 2, 5, 6},
+        {3, 1, 1, 1, 10}, {3, 2, 3, 6, 11}, {3, 3, 3, 9, 12},
+        {4, 4, 1, 13, 20}, {6, 6, 6, 36, 42}, {9, 1, 9, 9, 82}, {9, 9, 9, 81, 90},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(indice_coefficient(c.n, c.i, c.j), c.coefficient);
+        EXPECT_EQ(indice_second_membre(c.n, c.i), c.second_membre);
+    }
+    // A size without a routine fails as a back substitution would.
+    solution.fill(0);
+    resoudre_systeme(5);
+    EXPECT_EQ(solution[6], 1.0);
 }
 
 // A 2x2 leaves `equations` as it was, and the flags of a 9x9 before it.

@@ -8,6 +8,9 @@
 // every action and move K). Given angles are those of the true resultant.
 // Angles are given as teta and phi together or teta alone: phi alone ties Y
 // to the others through a square root, which no linear reference can check.
+// Angles typed to a few decimals stand for every angle within half a unit of
+// their last decimal: such a study is consistent when the true angles, within
+// those bounds, balance it, inconsistent when no angles within them do.
 #pragma once
 
 #include "study/variables.h"
@@ -25,6 +28,9 @@ struct ActionReference {
     Extended x, y, z;
     const char *inconnues = "";   // letters among "XYZLMN"
     Angles angles = sans_angle;
+    // Components of this action that are 0 in truth (a resultant along an
+    // axis: "YZ" for one along x).
+    const char *nulles = "";
 };
 
 // Inconsistent data: a known component moved away from equilibrium.
@@ -46,14 +52,32 @@ struct EtudeReference {
     // and K stands at this point, in the plane of the others.
     const char *nulles = "";
     Extended point_K[3] = {-2.5L, 1.5L, 3.5L};
+    // The given angles as the student types them, to this many decimals (0:
+    // to the last digit of extended precision).
+    int decimales = 0;
+    // The true resultant of each action runs along the line from its point to
+    // K, with the size the rule gives it: the lines of a tripod meet at K.
+    bool vers_K = false;
 };
 
 // Points with no zero coordinate, so that every unknown enters the moment
 // equations its axis allows.
-inline ActionReference A(const char *inconnues, Angles a = sans_angle) { return {1, 2, 3, inconnues, a}; }
-inline ActionReference B(const char *inconnues, Angles a = sans_angle) { return {4, -1, 2, inconnues, a}; }
-inline ActionReference C(const char *inconnues, Angles a = sans_angle) { return {-3, 5, 1, inconnues, a}; }
-inline ActionReference D(const char *inconnues, Angles a = sans_angle) { return {2, 3, -2, inconnues, a}; }
+inline ActionReference A(const char *inconnues, Angles a = sans_angle, const char *nulles = "")
+{
+    return {1, 2, 3, inconnues, a, nulles};
+}
+inline ActionReference B(const char *inconnues, Angles a = sans_angle, const char *nulles = "")
+{
+    return {4, -1, 2, inconnues, a, nulles};
+}
+inline ActionReference C(const char *inconnues, Angles a = sans_angle, const char *nulles = "")
+{
+    return {-3, 5, 1, inconnues, a, nulles};
+}
+inline ActionReference D(const char *inconnues, Angles a = sans_angle, const char *nulles = "")
+{
+    return {2, 3, -2, inconnues, a, nulles};
+}
 
 inline const std::vector<EtudeReference> &etudes()
 {
@@ -76,6 +100,12 @@ inline const std::vector<EtudeReference> &etudes()
         // X of D by the equations is off the line its angles draw.
         {"inconnues seules : composante contraire aux angles donnés", incoherente,
          {{2, 2, 3.5L, "XZ", teta_et_phi}, {-2, 0, 3.5L, "X", teta_seul}, {-2, 1, 3.5L, "YZ"}, {1, 1, 3.5L, "X", teta_et_phi}}, false, {0, grX, 7}},
+        // The same, the angles typed to two decimals: the sums then found
+        // must hold all the same.
+        {"inconnues seules : complétion par les angles, angles à deux décimales", coherente,
+         {A(""), B(""), C("XYZ", teta_et_phi)}, true, {}, "", {-2.5L, 1.5L, 3.5L}, 2},
+        {"inconnues seules : lien par les angles, angles à deux décimales", coherente,
+         {A("YZ", teta_et_phi), {4, 0, 0, "YZ"}}, true, {}, "", {-2.5L, 1.5L, 3.5L}, 2},
         {"inconnues seules : complétion, force négative sur sa ligne", coherente,
          {A("XYZ", teta_et_phi_opposes)}, true},
         {"inconnues seules : complétion, force négative, teta au-delà de 180", coherente,
@@ -158,7 +188,15 @@ inline const std::vector<EtudeReference> &etudes()
         // The shared action first of the X list and second of the Y list: no
         // plane case takes it.
         {"bloc 4 : resoudre_paires_X_Y, plan z constant, action commune croisée", coherente,
-         {{-3, 5, 3.5L, "Y"}, {1, 2, 3.5L, "XY", teta_et_phi}, {4, -1, 3.5L, "X"}}, false},
+         {{-3, 5, 3.5L, "Y"}, {1, 2, 3.5L, "XY", teta_et_phi}, {4, -1, 3.5L, "X"}}, true},
+        // A wall, an inclined rod off the roller's height and a roller, in the
+        // plane z = 0: the rod's action first of the Y list, second of the X.
+        {"bloc 4 : resoudre_paires_X_Y, plan z = 0, action commune croisée, tige hors de la hauteur du rouleau",
+         coherente, {{0, 0, 0, "X"}, {100, 50, 0, "XY", teta_et_phi}, {80, 0, 0, "Y"}}, true, {}, "ZLMN",
+         {60, 0, 0}},
+        {"bloc 4 : resoudre_paires_X_Y, plan z = 0, action commune croisée, moments suivant x", incoherente,
+         {{0, 0, 0, "X"}, {100, 50, 0, "XY", teta_et_phi}, {80, 0, 0, "Y"}}, false, {0, grL, 7}, "ZLMN",
+         {60, 0, 0}},
         // B's line runs through A, so neither has a moment about z: B's share
         // along its line is free, and a moment about z cannot be balanced.
         {"bloc 4 : resoudre_paires_X_Y, plan z = 0, ligne de B par A", degeneree,
@@ -226,12 +264,20 @@ inline const std::vector<EtudeReference> &etudes()
         {"bloc 7 : resoudre_paires_X_Y_Z, deux rotules", degeneree, {A("XYZ"), B("XYZ")}, false},
         {"bloc 7 : resoudre_paires_X_Y_Z", coherente,
          {A("X"), B("X"), C("Y"), D("Y"), {5, 1, -1, "Z"}, {-1, -2, 4, "Z"}}, true},
+        // Out of their planes each action's known third component and its
+        // direction give the other two.
         {"bloc 7 : resoudre_triplets_X_Y_par_angles", coherente,
-         {A("XY", teta_et_phi), B("XY", teta_et_phi), C("XY", teta_et_phi)}, false},
+         {A("XY", teta_et_phi), B("XY", teta_et_phi), C("XY", teta_et_phi)}, true},
         {"bloc 7 : resoudre_triplets_Y_Z_par_angles", coherente,
-         {A("YZ", teta_et_phi), B("YZ", teta_et_phi), C("YZ", teta_et_phi)}, false},
+         {A("YZ", teta_et_phi), B("YZ", teta_et_phi), C("YZ", teta_et_phi)}, true},
         {"bloc 7 : resoudre_triplets_X_Z_par_angles", coherente,
-         {A("XZ", teta_seul), B("XZ", teta_seul), C("XZ", teta_seul)}, false},
+         {A("XZ", teta_seul), B("XZ", teta_seul), C("XZ", teta_seul)}, true},
+        // Two ball joints on one line along x: the split of X between them is
+        // free, their Y and Z are not.
+        {"bloc 7 : resoudre_paires_X_Y_Z, deux rotules sur un axe", degeneree,
+         {{0, 0, 0, "XYZ"}, {4, 0, 0, "XYZ"}}, false},
+        {"bloc 7 : resoudre_paires_X_Y_Z, deux rotules sur un axe, moments suivant x", incoherente,
+         {{0, 0, 0, "XYZ"}, {4, 0, 0, "XYZ"}}, false, {0, grL, 7}},
         // The same in their planes: the components out of the plane 0 on every
         // action, K in the plane of the others.
         {"bloc 7 : resoudre_triplets_X_Y_par_angles, plan z = 0", coherente,
@@ -272,6 +318,30 @@ inline const std::vector<EtudeReference> &etudes()
          {A("XYZ", teta_et_phi), B("XYZ", teta_et_phi), C("XYZ", teta_et_phi)}, false, {0, grL, 7}},
         {"bloc 8 : resoudre_triplets_X_Y_Z_par_angles, forces négatives", coherente,
          {A("XYZ", teta_et_phi_opposes), B("XYZ", teta_et_phi), C("XYZ", teta_et_phi_opposes)}, true},
+        // Tripods whose struts run to K, their angles typed to two or to six
+        // decimals: the lines meet at K only nearly. A couple at the apex is
+        // a mistake that no angles within those decimals can balance.
+        {"bloc 8 : trépied, angles à deux décimales", coherente,
+         {{1, -4, 3, "XYZ", teta_et_phi}, {4, -5, -2, "XYZ", teta_et_phi}, {-3, -6, 1, "XYZ", teta_et_phi}}, true, {},
+         "LMN", {-0.5L, 2, 0.5L}, 2, true},
+        {"bloc 8 : trépied, angles à six décimales", coherente,
+         {{1, -4, 3, "XYZ", teta_et_phi}, {4, -5, -2, "XYZ", teta_et_phi}, {-3, -6, 1, "XYZ", teta_et_phi}}, true, {},
+         "LMN", {-0.5L, 2, 0.5L}, 6, true},
+        {"bloc 8 : trépied, angles à deux décimales, couple au sommet", incoherente,
+         {{1, -4, 3, "XYZ", teta_et_phi}, {4, -5, -2, "XYZ", teta_et_phi}, {-3, -6, 1, "XYZ", teta_et_phi}}, false,
+         {0, grN, 7}, "LMN", {-0.5L, 2, 0.5L}, 2, true},
+        // A couple that each leg's line moved by some 0,02° would take: far
+        // beyond six decimals.
+        {"bloc 8 : trépied, angles à six décimales, couple au sommet", incoherente,
+         {{1, -4, 3, "XYZ", teta_et_phi}, {4, -5, -2, "XYZ", teta_et_phi}, {-3, -6, 1, "XYZ", teta_et_phi}}, false,
+         {0, grN, 0.02L}, "LMN", {-0.5L, 2, 0.5L}, 6, true},
+        // The same out of K's reach, so that the couples of the actions count:
+        // every leg typed to two decimals.
+        {"bloc 8 : resoudre_triplets_X_Y_Z_par_angles, angles à deux décimales", coherente,
+         {A("XYZ", teta_et_phi), B("XYZ", teta_et_phi), C("XYZ", teta_et_phi)}, true, {}, "", {-2.5L, 1.5L, 3.5L}, 2},
+        {"bloc 8 : resoudre_triplets_X_Y_Z_par_angles, angles à six décimales, moments suivant x", incoherente,
+         {A("XYZ", teta_et_phi), B("XYZ", teta_et_phi), C("XYZ", teta_et_phi)}, false, {0, grL, 7}, "",
+         {-2.5L, 1.5L, 3.5L}, 6},
         // Three feet at one y.
         {"bloc 8 : resoudre_triplets_X_Y_Z_par_angles, même y", coherente,
          {{1, 0.5L, 3, "XYZ", teta_et_phi}, {4, 0.5L, 2, "XYZ", teta_et_phi}, {-3, 0.5L, 1, "XYZ", teta_et_phi}},
@@ -313,6 +383,24 @@ inline const std::vector<EtudeReference> &etudes()
          {A("YZ", teta_et_phi), B("YZ", teta_et_phi), C("N")}, true},
         {"bloc 10 : resoudre_paires_Y_Z_par_angles, moments suivant x", incoherente,
          {A("YZ", teta_et_phi), B("YZ", teta_et_phi), C("N")}, false, {0, grL, 7}},
+
+        // ---- lines along an axis, given by their angles ----
+        // A ladder against a smooth wall: B's reaction along x (teta 90 or
+        // 270, phi 90 or 270: Y = 0).
+        {"droites suivant un axe : échelle, plan z = 0", coherente,
+         {{0, 0, 0, "XY"}, {300, 400, 0, "XY", teta_et_phi, "Y"}}, true, {}, "ZLMN", {150, 200, 0}},
+        {"droites suivant un axe : échelle, plan z = 0, forces suivant y", incoherente,
+         {{0, 0, 0, "X"}, {300, 400, 0, "XY", teta_et_phi, "Y"}}, false, {0, grY, 7}, "ZLMN", {150, 200, 0}},
+        // Three struts, along x, along z (teta 0 or 180 with phi 90) and
+        // along y (phi 0 or 180), the third out of every plane.
+        {"droites suivant un axe : jambes suivant x, z et y", coherente,
+         {A("XYZ", teta_et_phi, "YZ"), B("XYZ", teta_et_phi, "XY"), C("XYZ", teta_et_phi, "XZ"), D("XYZ", teta_et_phi)},
+         true},
+        {"droites suivant un axe : jambes suivant x et y, et deux quelconques", coherente,
+         {A("XYZ", teta_et_phi, "YZ"), B("XYZ", teta_et_phi, "XZ"), D("XYZ", teta_et_phi)}, true},
+        // Found alone along each axis; the moments then checked find the mistake.
+        {"droites suivant un axe : jambe suivant z seule inconnue, moments suivant y", incoherente,
+         {A(""), B("XYZ", teta_et_phi, "XY")}, true, {0, grM, 7}},
 
         // ---- beyond six unknowns ----
         {"plus de 6 inconnues : 7", coherente, {A("XY"), B("XY"), C("XLM")}, false},
