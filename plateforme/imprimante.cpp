@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -209,9 +210,13 @@ namespace imprimante {
 namespace {
 TSortieImpression *g_sortie = nullptr;
 TImprimante *g_imprimante = nullptr;
+// The print dialog, kept from one accepted print to the next.
+QPrintDialog *g_dialogue = nullptr;
 
 void detruire_imprimante()
 {
+    delete g_dialogue;
+    g_dialogue = nullptr;
     delete g_imprimante;
     g_imprimante = nullptr;
 }
@@ -525,9 +530,23 @@ bool dialogue_impression(const QString &document)
     printer.setDocName(nom);
     if (printer.outputFormat() == QPrinter::PdfFormat)
         printer.setOutputFileName(QDir::current().filePath(nom + QStringLiteral(".pdf")));
-    QPrintDialog d(&printer);
-    d.setWindowTitle(QStringLiteral("Imprimer"));
-    return dialogues::executer(d, QStringLiteral("Imprimer")) == QDialog::Accepted;
+    // The dialog is kept from one accepted print to the next: its file name
+    // completer takes up to a frame's time to go (its thread and its folder
+    // watcher), and a dialog accepted holds what it gave the printer. The
+    // file name proposed is written into it again, as a new dialog takes it
+    // from the printer. A dialog cancelled goes: the next one shows the
+    // printer as it is.
+    if (!g_dialogue)
+        g_dialogue = new QPrintDialog(&printer);
+    else if (auto *fichier = g_dialogue->findChild<QLineEdit *>(QStringLiteral("filename")))
+        fichier->setText(printer.outputFileName());
+    g_dialogue->setWindowTitle(QStringLiteral("Imprimer"));
+    const bool accepte = dialogues::executer(*g_dialogue, QStringLiteral("Imprimer")) == QDialog::Accepted;
+    if (!accepte) {
+        delete g_dialogue;
+        g_dialogue = nullptr;
+    }
+    return accepte;
 }
 
 void dialogue_mise_en_page()

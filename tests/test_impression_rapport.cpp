@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -1028,6 +1029,41 @@ TEST_F(Rapport, NomProposeParLeDialogue)
 
 // The class prints as the teacher typed it, blanks, hyphens and case kept,
 // and the name's box holds it: (length of the name + of the class + 19)·H.
+// The print dialog shows in its file field the name it proposes, at every
+// print: the study's name with ".pdf" in the current folder.
+TEST_F(Rapport, LeDialogueMontreLeNomPropose)
+{
+    etude_travaillee();
+    const QString courant = QDir::currentPath();
+    QString montre;
+    auto regarder = [&](QDialog &d) {
+        const auto *champ = d.findChild<QLineEdit *>(QStringLiteral("filename"));
+        montre = champ ? champ->text() : QString();
+    };
+    ouvrir();
+    scenario.resultat_dialogue(QDialog::Accepted, [&](QDialog &d) {
+        regarder(d);
+        static_cast<QPrintDialog &>(d).printer()->setOutputFileName(pdf(QStringLiteral("essai.pdf")));
+    });
+    simulation::cliquer(Form1->Button4);
+    ASSERT_FALSE(Form1->Panel6->isVisible());
+    EXPECT_EQ(montre, QDir(courant).filePath(QStringLiteral("essai.pdf")));
+
+    scenario.choisir_fichier(QDir(dossier_de_test()).filePath(QStringLiteral("poutre.dat")));
+    ASSERT_TRUE(Form1->Enregistrersous1->cliquer());
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        ouvrir();
+        montre.clear();
+        scenario.resultat_dialogue(fois == 0 ? QDialog::Accepted : QDialog::Rejected, [&](QDialog &d) {
+            regarder(d);
+            static_cast<QPrintDialog &>(d).printer()->setOutputFileName(pdf(QStringLiteral("poutre.pdf")));
+        });
+        simulation::cliquer(Form1->Button4);
+        EXPECT_EQ(montre, QDir(courant).filePath(QStringLiteral("poutre.pdf")));
+    }
+}
+
 TEST_F(Rapport, ClasseCommeTapee)
 {
     etude_travaillee();
