@@ -75,6 +75,16 @@ Decomposition decomposer(const Matrice &a, std::size_t n, Extended reference = 0
     d.v.assign(n, Vecteur(n, 0));
     for (std::size_t j = 0; j < n; ++j)
         d.v[j][j] = 1;
+    // A column that rounding alone leaves (below 1e-16 of the whole, where a
+    // value counts as 0 far above, at 1e-10) is turned no more: with more
+    // columns than rows, those beyond the rank never become orthogonal to
+    // the others, each turn leaving as much rounding as it takes away, and
+    // the sweeps would run to their bound for nothing.
+    Extended total = 0;
+    for (const Vecteur &ligne : a)
+        for (std::size_t j = 0; j < n; ++j)
+            total += ligne[j] * ligne[j];
+    const Extended arrondi_seul = 1e-32L * total;
     for (int balayage = 0; balayage < 100; ++balayage) {
         bool tourne = false;
         for (std::size_t p = 0; p + 1 < n; ++p)
@@ -85,7 +95,8 @@ Decomposition decomposer(const Matrice &a, std::size_t n, Extended reference = 0
                     beta += d.u[i][q] * d.u[i][q];
                     gamma += d.u[i][p] * d.u[i][q];
                 }
-                if (gamma == 0 || std::fabs(gamma) <= 1e-18L * std::sqrt(alpha * beta))
+                if (gamma == 0 || std::fabs(gamma) <= 1e-18L * std::sqrt(alpha * beta) || alpha <= arrondi_seul
+                    || beta <= arrondi_seul)
                     continue;
                 tourne = true;
                 const Extended zeta = (beta - alpha) / (2 * gamma);
