@@ -507,20 +507,24 @@ bool premier_ordre(const Probleme &p, const Evaluation &ev, Vecteur &u, Vecteur 
 }
 
 // Gauss-Newton steps from there, the angles held at their bound kept: the
-// rows then hold exactly, not only to first order.
+// rows then hold exactly, not only to first order. The steps end when they
+// move the components by rounding only and the angles by less than 1e-14
+// rad: a tie then holds the same far within its own zero (1e-9 of the
+// force), and the further steps, which would only move along angles that
+// the rows cannot tell apart, would run to their bound.
 void affiner(const Probleme &p, Vecteur &u, Vecteur &s, const std::vector<bool> &libres)
 {
     for (int pas = 0; pas < 30; ++pas) {
         const Vecteur u0 = u, s0 = s;
         pas_de_gauss_newton(evaluer(p, u, s), u, s, libres);
-        Extended ecart = 0, taille = 1, ecart_s = 0;
+        Extended ecart = 0, taille = 1, ecart_angles = 0;
         for (std::size_t j = 0; j < u.size(); ++j) {
             ecart = std::max(ecart, std::fabs(u[j] - u0[j]));
             taille = std::max(taille, std::fabs(u[j]));
         }
         for (std::size_t j = 0; j < s.size(); ++j)
-            ecart_s = std::max(ecart_s, std::fabs(s[j] - s0[j]));
-        if (ecart <= 1e-15L * taille && ecart_s <= 1e-15L)
+            ecart_angles = std::max(ecart_angles, std::fabs(s[j] - s0[j]) * p.angles[j].demi);
+        if (ecart <= 1e-15L * taille && ecart_angles <= 1e-14L)
             return;
     }
 }
