@@ -507,16 +507,28 @@ bool premier_ordre(const Probleme &p, const Evaluation &ev, Vecteur &u, Vecteur 
 }
 
 // Gauss-Newton steps from there, the angles held at their bound kept: the
-// rows then hold exactly, not only to first order. The steps end when they
-// move the components by rounding only and the angles by less than 1e-14
-// rad: a tie then holds the same far within its own zero (1e-9 of the
-// force), and the further steps, which would only move along angles that
-// the rows cannot tell apart, would run to their bound.
-void affiner(const Probleme &p, Vecteur &u, Vecteur &s, const std::vector<bool> &libres)
+// rows then hold exactly, not only to first order. An angle that a step
+// takes beyond its bounds (the least change of the angles is of least
+// length, not of least size of each) is held at its bound as well, and the
+// others sought again by the next steps. The steps end when they move the
+// components by rounding only and the angles by less than 1e-14 rad: a tie
+// then holds the same far within its own zero (1e-9 of the force), and the
+// further steps, which would only move along angles that the rows cannot
+// tell apart, would run to their bound.
+void affiner(const Probleme &p, Vecteur &u, Vecteur &s, std::vector<bool> &libres)
 {
     for (int pas = 0; pas < 30; ++pas) {
         const Vecteur u0 = u, s0 = s;
         pas_de_gauss_newton(evaluer(p, u, s), u, s, libres);
+        bool retenu = false;
+        for (std::size_t j = 0; j < s.size(); ++j)
+            if (libres[j] && std::fabs(s[j]) > 1 + 1e-3L) {
+                s[j] = std::copysign(1.0L, s[j]);
+                libres[j] = false;
+                retenu = true;
+            }
+        if (retenu)
+            continue;
         Extended ecart = 0, taille = 1, ecart_angles = 0;
         for (std::size_t j = 0; j < u.size(); ++j) {
             ecart = std::max(ecart, std::fabs(u[j] - u0[j]));

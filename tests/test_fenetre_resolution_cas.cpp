@@ -400,7 +400,10 @@ TEST_F(ResolutionDesCas, DeuxRotulesSurUnAxe)
 // Cramer). One with a strut at teta 180 (in the plane x = x of D), whose X
 // is 0 on the typed line. A couple N = 23
 // at the apex is a mistake that no angles within those decimals balance: the
-// tripod's line, and the offer to go back.
+// tripod's line, and the offer to go back. A couple of 0,0001 at the apex of
+// a tripod typed to one decimal is not: the legs' lines moved within their
+// decimals balance it, two of the angles at their bound, and it is solved as
+// the others.
 TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
 {
     struct Trepied {
@@ -410,6 +413,7 @@ TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
         const char *angles[3][2];
         const char *couple;
         double demi_unite, ecart;
+        bool couple_dans_les_decimales = false;
     };
     const Trepied cas[] = {
         {"deux decimales", {{-11, 59}, {57, -82}, {-114, -37}}, {-5, 200, -20}, {-277.88, 319.462, -114.28},
@@ -425,6 +429,9 @@ TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
         {"strut at teta 180, six decimals", {{-2, 106}, {-143, -123}, {-108, 140}}, {-108, 171, 75},
          {109.74, -1033.79, 505.4}, {{"253,698292", "327,14368"}, {"10,024487", "49,620445"}, {"180", "20,812646"}},
          "0", 0.0000005, 0.001},
+        {"couple within one decimal", {{169.4, -118.4}, {-149, 91.9}, {-110.92, -170}}, {-6.9, 264.5, 43.69},
+         {341, -1634.06, -264.85}, {{"312,6", "317,8"}, {"108,7", "29,6"}, {"206", "221,9"}}, "0,0001", 0.05, 2,
+         true},
     };
     auto nombre = [](double v) { return QString::number(v, 'g', 12).replace('.', ','); };
     for (const Trepied &c : cas) {
@@ -459,7 +466,7 @@ TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
         actions.push_back({"D", nombre(c.apex[0]), nombre(c.apex[1]), nombre(c.apex[2]), nombre(c.charge[0]),
                            nombre(c.charge[1]), nombre(c.charge[2]), "0", "0", c.couple});
         etude_de(actions);
-        if (std::string(c.couple) != "0") {
+        if (std::string(c.couple) != "0" && !c.couple_dans_les_decimales) {
             // The legs' Y alone from the forces along y and the moments
             // about x and z, the rest by the angles: the sums then say what
             // the tripod's line already said. Back to the study as typed.
