@@ -558,16 +558,44 @@ Jugement conclure(const Probleme &p, const Vecteur &u, bool coherent)
     return j;
 }
 
-} // namespace
-
-Extended demi_unite_angle(int k, TGrandeur angle)
+// The decimals a typed value carries (21,610381 six of them, whatever the
+// display shows); 0 for a whole value, -1 for one that carries more than
+// nine (one the program computed).
+int decimales_portees(Extended v)
 {
-    const Extended v = valeurs_action[k][angle];
     Extended puissance = 10;
     for (int d = 1; d <= 9; ++d, puissance *= 10) {
         const Extended x = v * puissance;
         if (std::fabs(x - std::round(x)) <= 1e-6L && std::fabs(v * puissance / 10 - std::round(v * puissance / 10)) > 1e-6L)
-            return 0.5L / puissance;
+            return d;
+    }
+    return std::fabs(v - std::round(v)) <= 1e-6L ? 0 : -1;
+}
+
+// Half a unit of the last of d decimals (d > 0).
+Extended demi_unite_de(int d)
+{
+    Extended puissance = 1;
+    for (int i = 0; i < d; ++i)
+        puissance *= 10;
+    return 0.5L / puissance;
+}
+
+} // namespace
+
+Extended demi_unite_angle(int k, TGrandeur angle)
+{
+    const int d = decimales_portees(valeurs_action[k][angle]);
+    if (d > 0)
+        return demi_unite_de(d);
+    if (d == 0) {
+        int plus = 0;
+        for (int j = 1; j <= nombre_actions_etude(); ++j)
+            for (TGrandeur g : {grTetaR, grPhiR})
+                if (!textes_action[j][g].isEmpty())
+                    plus = std::max(plus, decimales_portees(valeurs_action[j][g]));
+        if (plus > 0)
+            return demi_unite_de(plus);
     }
     const QString &t = textes_action[k][angle];
     int decimales = 0;

@@ -28,8 +28,11 @@
 // was typed with, in degrees: the decimals its value carries (a typed value
 // keeps every digit typed, whatever the display shows, 21,610381 six of
 // them); for a whole value, which the display shows the same whether typed
-// with decimals or not, or one that carries more than nine (one the program
-// computed), those of its text, never fewer than the display precision's.
+// with decimals or not, the most that the study's other given angles carry,
+// the student typing them alike ("206" among angles typed to one decimal
+// stands for 206,0). When none of them carries any, or for a value that
+// carries more than nine (one the program computed), those of its text,
+// never fewer than the display precision's.
 Extended demi_unite_angle(int k, TGrandeur angle);
 
 struct Jugement {

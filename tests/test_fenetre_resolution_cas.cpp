@@ -400,7 +400,8 @@ TEST_F(ResolutionDesCas, DeuxRotulesSurUnAxe)
 // Cramer). One with a strut at teta 180 (in the plane x = x of D), whose X
 // is 0 on the typed line. A couple N = 23
 // at the apex is a mistake that no angles within those decimals balance: the
-// tripod's line, and the offer to go back. A couple of 0,0001 at the apex of
+// tripod's line, and the offer to go back. Among angles typed to one decimal
+// a whole one was typed so too ("322,0" shows "322"). A couple of 0,0001 at the apex of
 // a tripod typed to one decimal is not: the legs' lines moved within their
 // decimals balance it, two of the angles at their bound, and it is solved as
 // the others.
@@ -429,6 +430,8 @@ TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
         {"strut at teta 180, six decimals", {{-2, 106}, {-143, -123}, {-108, 140}}, {-108, 171, 75},
          {109.74, -1033.79, 505.4}, {{"253,698292", "327,14368"}, {"10,024487", "49,620445"}, {"180", "20,812646"}},
          "0", 0.0000005, 0.001},
+        {"one decimal, one leg's angles whole", {{117, 90.9}, {-88.8, 236}, {-97.8, -101.5}}, {77, 398.71, 24},
+         {-154.2, -156, -340.4}, {{"210,9", "348,9"}, {"322", "214"}, {"234,3", "208,4"}}, "0", 0.05, 0.2},
         {"couple within one decimal", {{169.4, -118.4}, {-149, 91.9}, {-110.92, -170}}, {-6.9, 264.5, 43.69},
          {341, -1634.06, -264.85}, {{"312,6", "317,8"}, {"108,7", "29,6"}, {"206", "221,9"}}, "0,0001", 0.05, 2,
          true},
