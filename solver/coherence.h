@@ -14,9 +14,10 @@
 // each measured in its own half-units, that lets the components satisfy
 // every row, angles that would leave their bounds held at them; when that
 // change stays within the bounds, Gauss-Newton steps from there make the
-// rows hold exactly. A change that balances the data only far from the
-// angles typed (a line moved onto a point so that forces grow without end)
-// is not found, and a clearly wrong couple or angle never lies within them.
+// rows hold exactly, an angle they would take beyond its bounds held there
+// too. A change that balances the data only far from the angles typed (a
+// line moved onto a point so that forces grow without end) is not found,
+// and a clearly wrong couple or angle never lies within them.
 #pragma once
 
 #include "solver/regles_communes.h"
