@@ -185,8 +185,6 @@ struct Probleme {
     }
 };
 
-bool nul_a_l_arrondi(Extended s) { return std::fabs(s) < 1e-12L; }
-
 Probleme construire(const std::vector<EquationEquilibre> &equations, const std::vector<Composante> &inconnues,
                     Directions directions)
 {
@@ -226,11 +224,12 @@ Probleme construire(const std::vector<EquationEquilibre> &equations, const std::
                 l.nulle = g;
                 liens.push_back(l);
             };
-            if (nul_a_l_arrondi(std::sin(p0))) {
+            // An angle on an axis: its sine or cosine is 0 but for rounding.
+            if (zero_d_arrondi(std::sin(p0), 1) == 0) {
                 nulle(grX);
                 nulle(grZ);
             }
-            if (nul_a_l_arrondi(std::cos(p0)))
+            if (zero_d_arrondi(std::cos(p0), 1) == 0)
                 nulle(grY);
         }
         if (liens.empty())
