@@ -58,6 +58,7 @@ TForm1::TForm1(QWidget *parent) : TFenetre(parent)
 
     OnShow = [this] { FormShow(); };
     OnActivate = [this] { FormActivate(); };
+    OnClose = [this] { FormClose(); };
     OnKeyPress = [this](QChar &c) { FormKeyPress(c); };
     OnKeyDown = [this](int &k, Qt::KeyboardModifiers e) { FormKeyDown(k, e); };
     OnF1 = [this] {

@@ -118,6 +118,7 @@ public:
     void FormCreate();
     void FormShow();
     void FormActivate();
+    void FormClose();
     void FormDestroy();
     void NouvelleEtude1Click();
     void Nouveau1Click();

@@ -4,6 +4,7 @@
 
 #include "editor/Unit2.h"
 #include "study/fichiers.h"
+#include "study/travail.h"
 #include "study/variables.h"
 
 #include <QGuiApplication>
@@ -404,6 +405,13 @@ void TForm1::BitBtn4Click()
 void TForm1::Quitter1Click()
 {
     close();
+}
+
+void TForm1::FormClose()
+{
+    // The program ends: a "memo" that a command could not write is tried once
+    // more, so that the folder keeps the study last shown.
+    finir_fichiers_de_travail();
 }
 
 void TForm1::envoyer_echap()

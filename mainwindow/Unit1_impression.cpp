@@ -9,6 +9,7 @@
 #include "statics/inconnues.h"
 #include "study/codec.h"
 #include "study/parametres.h"
+#include "study/travail.h"
 #include "study/variables.h"
 
 #include <QApplication>
@@ -106,8 +107,11 @@ void TForm1::Imprimer1Click()
     // 2.
     chemin_visu = QDir::current().filePath(QStringLiteral("visu.bmp"));
     image_rapport_ = Image2->image().copy();
-    visu_ecrite_ = image_rapport_.save(chemin_visu, "BMP");
-    if (!visu_ecrite_)
+    // A folder that cannot hold the work files keeps this picture in memory
+    // too, as the start said: the report prints it all the same.
+    const bool en_memoire = fichiers_de_travail_en_memoire();
+    visu_ecrite_ = !en_memoire && image_rapport_.save(chemin_visu, "BMP");
+    if (!visu_ecrite_ && !en_memoire)
         dialogues::boite(QStringLiteral("Le fichier \"%1\" ne peut pas être écrit ; le rapport imprimera la vue "
                                         "de l'étude en cours.")
                              .arg(chemin_visu),

@@ -65,8 +65,8 @@ bool fichiers_de_travail_en_memoire() { return g_en_memoire; }
 QString texte_dossier_de_travail_refuse()
 {
     return QStringLiteral("Le dossier de travail \"%1\" ne peut pas recevoir les fichiers de travail du programme "
-                          "(\"memo\", \"sauver.dat\", \"param.dat\", \"nom.dat\") : ils sont gardés en mémoire "
-                          "jusqu'à la fin du programme. Pour conserver votre étude, enregistrez-la dans un "
+                          "(\"memo\", \"sauver.dat\", \"param.dat\", \"nom.dat\", \"visu.bmp\") : ils sont gardés en "
+                          "mémoire jusqu'à la fin du programme. Pour conserver votre étude, enregistrez-la dans un "
                           "dossier où vous pouvez écrire.")
         .arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
@@ -102,6 +102,14 @@ void ecrire_fichier_de_travail(const QString &nom, const QByteArray &contenu)
             g_memo_ecrit = true;
         else
             poser_memo(false);
+    }
+}
+
+void finir_fichiers_de_travail()
+{
+    if (!g_en_memoire && g_memo) {
+        g_memo_ecrit = false;
+        poser_memo(true);
     }
 }
 

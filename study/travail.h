@@ -4,7 +4,8 @@
 // even after a crash. While a command runs, "memo" is kept in memory and
 // written once, when the command ends; its readers see the state last written
 // all the same. A folder that cannot hold the work files is found at start,
-// and they are then kept in memory until the program ends.
+// and they are then kept in memory until the program ends (the picture
+// "visu.bmp" with them).
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +27,11 @@ QString legende_dossier_de_travail_refuse();
 // As lire_fichier and ecrire_fichier (study/fichiers.h), for a work file.
 int lire_fichier_de_travail(const QString &nom, qint64 maxi, QByteArray &contenu);
 void ecrire_fichier_de_travail(const QString &nom, const QByteArray &contenu);
+
+// When the program ends: a "memo" whose write failed is put in place, so
+// that the folder keeps the study last shown once it can hold it again;
+// throws ErreurES when it still cannot.
+void finir_fichiers_de_travail();
 
 // One command of the user, from its first handler to its end. Only the
 // outermost one writes: terminer() puts "memo" on disk when it changed, and

@@ -178,6 +178,35 @@ TEST_F(FichiersDeTravail, EcritureManqueeGardeLEtudeEnMemoire)
     fichier_fidele(QStringLiteral("memo"));
 }
 
+// "memo" that could not be written, then quitting once it can be again: the
+// folder keeps the study last shown, not the one before the failed write.
+TEST_F(FichiersDeTravail, QuitterPoseLeMemoGarde)
+{
+    poser_action(1, {"A", "1,24", "0", "0", "XA", "5", "0", "0", "0", "0"});
+    nb_actions = 1;
+    QFile exercice(QStringLiteral("exercice.dat"));
+    ASSERT_TRUE(exercice.open(QIODevice::WriteOnly));
+    exercice.write(encoder_etude());
+    exercice.close();
+    scenario.choisir_fichier(QDir(dossier_de_test()).filePath(QStringLiteral("exercice.dat")));
+    simulation::cliquer(Form1->BitBtn6);
+    ASSERT_EQ(nb_actions, 1);
+
+    ASSERT_TRUE(QFile::remove(QStringLiteral("memo")));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("memo")));
+    scenario.vider();
+    scenario.ok();
+    ASSERT_TRUE(Form1->ch1->cliquer());   // 0.1
+    ASSERT_EQ(scenario.demandes().size(), 1);
+    ASSERT_EQ(textes_action[1][grx], QStringLiteral("1,2"));
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("memo")));
+
+    ASSERT_TRUE(Form1->Quitter1->cliquer());
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(scenario.demandes().size(), 1) << scenario.textes().join(" | ").toStdString();
+    fichier_fidele(QStringLiteral("memo"));
+}
+
 // ---- a folder that cannot hold the work files ----
 
 struct Refus {
@@ -234,8 +263,8 @@ TEST_P(DossierRefuse, DitUneFoisPuisGardeLEtudeEnMemoire)
     const dialogues::TDemande d = scenario.demandes()[0];
     EXPECT_EQ(d.texte,
               QStringLiteral("Le dossier de travail \"%1\" ne peut pas recevoir les fichiers de travail du programme "
-                             "(\"memo\", \"sauver.dat\", \"param.dat\", \"nom.dat\") : ils sont gardés en mémoire "
-                             "jusqu'à la fin du programme. Pour conserver votre étude, enregistrez-la dans un "
+                             "(\"memo\", \"sauver.dat\", \"param.dat\", \"nom.dat\", \"visu.bmp\") : ils sont gardés en "
+                             "mémoire jusqu'à la fin du programme. Pour conserver votre étude, enregistrez-la dans un "
                              "dossier où vous pouvez écrire.")
                   .arg(QDir::currentPath()));
     EXPECT_EQ(d.legende, QStringLiteral(" Fichiers de travail "));
@@ -266,13 +295,33 @@ TEST_P(DossierRefuse, DitUneFoisPuisGardeLEtudeEnMemoire)
     EXPECT_EQ(Form2->RYT->text(), QStringLiteral("-1000"));
     EXPECT_EQ(scenario.demandes().size(), 2) << scenario.textes().join(" | ").toStdString();
 
-    // The print panel's settings are kept in memory too.
+    // The print panel's settings are kept in memory too, and the picture of
+    // the view that the report prints.
     ASSERT_TRUE(Form1->Imprimer1->cliquer());
     EXPECT_TRUE(Form1->Panel6->isVisible());
     EXPECT_EQ(scenario.demandes().size(), 2) << scenario.textes().join(" | ").toStdString();
+    const QImage vue = Form1->Image2->image().copy();
+    scenario.repondre(TReponse::abandonner);
+    simulation::echap(Form2);
+    ASSERT_FALSE(Form2->isVisible());
+    TJournalImpression journal;
+    {
+        imprimante::TSortieImpression sortie(QString(), &journal);
+        scenario.resultat_dialogue(QDialog::Accepted);
+        simulation::cliquer(Form1->Button4);
+    }
+    EXPECT_FALSE(Form1->Panel6->isVisible());
+    EXPECT_EQ(scenario.demandes().size(), 4) << scenario.textes().join(" | ").toStdString();
+    int images = 0;
+    for (const TTraceImpression &t : journal)
+        if (t.genre == TTraceImpression::dessin) {
+            ++images;
+            EXPECT_EQ(t.image, vue);
+        }
+    EXPECT_EQ(images, 1);
 
     EXPECT_EQ(etat_du_memo(), memo_avant);
-    for (const char *nom : {"sauver.dat", "param.dat", "nom.dat"})
+    for (const char *nom : {"sauver.dat", "param.dat", "nom.dat", "visu.bmp"})
         EXPECT_FALSE(QFileInfo::exists(QString::fromLatin1(nom))) << nom;
 }
 
