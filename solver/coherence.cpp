@@ -75,6 +75,16 @@ Decomposition decomposer(const Matrice &a, std::size_t n, Extended reference = 0
     d.v.assign(n, Vecteur(n, 0));
     for (std::size_t j = 0; j < n; ++j)
         d.v[j][j] = 1;
+    // A column that rounding alone leaves (below 1e-16 of the whole, where a
+    // value counts as 0 far above, at 1e-10) is turned no more: with more
+    // columns than rows, those beyond the rank never become orthogonal to
+    // the others, each turn leaving as much rounding as it takes away, and
+    // the sweeps would run to their bound for nothing.
+    Extended total = 0;
+    for (const Vecteur &ligne : a)
+        for (std::size_t j = 0; j < n; ++j)
+            total += ligne[j] * ligne[j];
+    const Extended arrondi_seul = 1e-32L * total;
     for (int balayage = 0; balayage < 100; ++balayage) {
         bool tourne = false;
         for (std::size_t p = 0; p + 1 < n; ++p)
@@ -85,7 +95,8 @@ Decomposition decomposer(const Matrice &a, std::size_t n, Extended reference = 0
                     beta += d.u[i][q] * d.u[i][q];
                     gamma += d.u[i][p] * d.u[i][q];
                 }
-                if (gamma == 0 || std::fabs(gamma) <= 1e-18L * std::sqrt(alpha * beta))
+                if (gamma == 0 || std::fabs(gamma) <= 1e-18L * std::sqrt(alpha * beta) || alpha <= arrondi_seul
+                    || beta <= arrondi_seul)
                     continue;
                 tourne = true;
                 const Extended zeta = (beta - alpha) / (2 * gamma);
@@ -174,8 +185,6 @@ struct Probleme {
     }
 };
 
-bool nul_a_l_arrondi(Extended s) { return std::fabs(s) < 1e-12L; }
-
 Probleme construire(const std::vector<EquationEquilibre> &equations, const std::vector<Composante> &inconnues,
                     Directions directions)
 {
@@ -215,11 +224,12 @@ Probleme construire(const std::vector<EquationEquilibre> &equations, const std::
                 l.nulle = g;
                 liens.push_back(l);
             };
-            if (nul_a_l_arrondi(std::sin(p0))) {
+            // An angle on an axis: its sine or cosine is 0 but for rounding.
+            if (zero_d_arrondi(std::sin(p0), 1) == 0) {
                 nulle(grX);
                 nulle(grZ);
             }
-            if (nul_a_l_arrondi(std::cos(p0)))
+            if (zero_d_arrondi(std::cos(p0), 1) == 0)
                 nulle(grY);
         }
         if (liens.empty())
@@ -496,20 +506,36 @@ bool premier_ordre(const Probleme &p, const Evaluation &ev, Vecteur &u, Vecteur 
 }
 
 // Gauss-Newton steps from there, the angles held at their bound kept: the
-// rows then hold exactly, not only to first order.
-void affiner(const Probleme &p, Vecteur &u, Vecteur &s, const std::vector<bool> &libres)
+// rows then hold exactly, not only to first order. An angle that a step
+// takes beyond its bounds (the least change of the angles is of least
+// length, not of least size of each) is held at its bound as well, and the
+// others sought again by the next steps. The steps end when they move the
+// components by rounding only and the angles by less than 1e-14 rad: a tie
+// then holds the same far within its own zero (1e-9 of the force), and the
+// further steps, which would only move along angles that the rows cannot
+// tell apart, would run to their bound.
+void affiner(const Probleme &p, Vecteur &u, Vecteur &s, std::vector<bool> &libres)
 {
     for (int pas = 0; pas < 30; ++pas) {
         const Vecteur u0 = u, s0 = s;
         pas_de_gauss_newton(evaluer(p, u, s), u, s, libres);
-        Extended ecart = 0, taille = 1, ecart_s = 0;
+        bool retenu = false;
+        for (std::size_t j = 0; j < s.size(); ++j)
+            if (libres[j] && std::fabs(s[j]) > 1 + 1e-3L) {
+                s[j] = std::copysign(1.0L, s[j]);
+                libres[j] = false;
+                retenu = true;
+            }
+        if (retenu)
+            continue;
+        Extended ecart = 0, taille = 1, ecart_angles = 0;
         for (std::size_t j = 0; j < u.size(); ++j) {
             ecart = std::max(ecart, std::fabs(u[j] - u0[j]));
             taille = std::max(taille, std::fabs(u[j]));
         }
         for (std::size_t j = 0; j < s.size(); ++j)
-            ecart_s = std::max(ecart_s, std::fabs(s[j] - s0[j]));
-        if (ecart <= 1e-15L * taille && ecart_s <= 1e-15L)
+            ecart_angles = std::max(ecart_angles, std::fabs(s[j] - s0[j]) * p.angles[j].demi);
+        if (ecart <= 1e-15L * taille && ecart_angles <= 1e-14L)
             return;
     }
 }
@@ -531,16 +557,44 @@ Jugement conclure(const Probleme &p, const Vecteur &u, bool coherent)
     return j;
 }
 
-} // namespace
-
-Extended demi_unite_angle(int k, TGrandeur angle)
+// The decimals a typed value carries (21,610381 six of them, whatever the
+// display shows); 0 for a whole value, -1 for one that carries more than
+// nine (one the program computed).
+int decimales_portees(Extended v)
 {
-    const Extended v = valeurs_action[k][angle];
     Extended puissance = 10;
     for (int d = 1; d <= 9; ++d, puissance *= 10) {
         const Extended x = v * puissance;
         if (std::fabs(x - std::round(x)) <= 1e-6L && std::fabs(v * puissance / 10 - std::round(v * puissance / 10)) > 1e-6L)
-            return 0.5L / puissance;
+            return d;
+    }
+    return std::fabs(v - std::round(v)) <= 1e-6L ? 0 : -1;
+}
+
+// Half a unit of the last of d decimals (d > 0).
+Extended demi_unite_de(int d)
+{
+    Extended puissance = 1;
+    for (int i = 0; i < d; ++i)
+        puissance *= 10;
+    return 0.5L / puissance;
+}
+
+} // namespace
+
+Extended demi_unite_angle(int k, TGrandeur angle)
+{
+    const int d = decimales_portees(valeurs_action[k][angle]);
+    if (d > 0)
+        return demi_unite_de(d);
+    if (d == 0) {
+        int plus = 0;
+        for (int j = 1; j <= nombre_actions_etude(); ++j)
+            for (TGrandeur g : {grTetaR, grPhiR})
+                if (!textes_action[j][g].isEmpty())
+                    plus = std::max(plus, decimales_portees(valeurs_action[j][g]));
+        if (plus > 0)
+            return demi_unite_de(plus);
     }
     const QString &t = textes_action[k][angle];
     int decimales = 0;

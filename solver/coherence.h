@@ -14,9 +14,10 @@
 // each measured in its own half-units, that lets the components satisfy
 // every row, angles that would leave their bounds held at them; when that
 // change stays within the bounds, Gauss-Newton steps from there make the
-// rows hold exactly. A change that balances the data only far from the
-// angles typed (a line moved onto a point so that forces grow without end)
-// is not found, and a clearly wrong couple or angle never lies within them.
+// rows hold exactly, an angle they would take beyond its bounds held there
+// too. A change that balances the data only far from the angles typed (a
+// line moved onto a point so that forces grow without end) is not found,
+// and a clearly wrong couple or angle never lies within them.
 #pragma once
 
 #include "solver/regles_communes.h"
@@ -28,8 +29,11 @@
 // was typed with, in degrees: the decimals its value carries (a typed value
 // keeps every digit typed, whatever the display shows, 21,610381 six of
 // them); for a whole value, which the display shows the same whether typed
-// with decimals or not, or one that carries more than nine (one the program
-// computed), those of its text, never fewer than the display precision's.
+// with decimals or not, the most that the study's other given angles carry,
+// the student typing them alike ("206" among angles typed to one decimal
+// stands for 206,0). When none of them carries any, or for a value that
+// carries more than nine (one the program computed), those of its text,
+// never fewer than the display precision's.
 Extended demi_unite_angle(int k, TGrandeur angle);
 
 struct Jugement {

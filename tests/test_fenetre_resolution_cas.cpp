@@ -391,7 +391,7 @@ TEST_F(ResolutionDesCas, DeuxRotulesSurUnAxe)
 }
 
 // Tripods as the student types them: struts from three feet at y = 0 to an
-// apex D that carries a load, their angles typed to two or to six decimals,
+// apex D that carries a load, their angles typed to one to six decimals,
 // so that the lines meet at D only nearly, within what those decimals say.
 // Each study is solved and silent, its six sums within the checks' own zero
 // as the values stand once shown (a value below 1e-6 shows as 0); each strut
@@ -400,7 +400,12 @@ TEST_F(ResolutionDesCas, DeuxRotulesSurUnAxe)
 // Cramer). One with a strut at teta 180 (in the plane x = x of D), whose X
 // is 0 on the typed line. A couple N = 23
 // at the apex is a mistake that no angles within those decimals balance: the
-// tripod's line, and the offer to go back.
+// tripod's line, and the offer to go back. Among angles typed to one decimal
+// a whole one was typed so too ("322,0" shows "322"). Small couples at the
+// apex (0,0001 about z, the angles typed to one decimal; −1,39 about x, typed
+// to one to four) are not mistakes: the legs' lines moved within their
+// decimals balance them, some of the angles at their bound, and they are
+// solved as the others.
 TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
 {
     struct Trepied {
@@ -410,6 +415,8 @@ TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
         const char *angles[3][2];
         const char *couple;
         double demi_unite, ecart;
+        bool couple_dans_les_decimales = false;
+        int axe_couple = 2;   // L, M or N
     };
     const Trepied cas[] = {
         {"deux decimales", {{-11, 59}, {57, -82}, {-114, -37}}, {-5, 200, -20}, {-277.88, 319.462, -114.28},
@@ -425,6 +432,14 @@ TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
         {"strut at teta 180, six decimals", {{-2, 106}, {-143, -123}, {-108, 140}}, {-108, 171, 75},
          {109.74, -1033.79, 505.4}, {{"253,698292", "327,14368"}, {"10,024487", "49,620445"}, {"180", "20,812646"}},
          "0", 0.0000005, 0.001},
+        {"one decimal, one leg's angles whole", {{117, 90.9}, {-88.8, 236}, {-97.8, -101.5}}, {77, 398.71, 24},
+         {-154.2, -156, -340.4}, {{"210,9", "348,9"}, {"322", "214"}, {"234,3", "208,4"}}, "0", 0.05, 0.2},
+        {"couple within one decimal", {{169.4, -118.4}, {-149, 91.9}, {-110.92, -170}}, {-6.9, 264.5, 43.69},
+         {341, -1634.06, -264.85}, {{"312,6", "317,8"}, {"108,7", "29,6"}, {"206", "221,9"}}, "0,0001", 0.05, 2,
+         true},
+        {"couple about x within decimals from one to four", {{268.7, -98.1}, {-93.4, 203.8}, {-222, -126}},
+         {-5.32, 885.7, -96.22}, {-493.07, 184, 299.86}, {{"90,3931", "162,8"}, {"343,6", "199,4448"}, {"82,17", "13,871"}},
+         "-1,39", 0.05, 0.05, true, 0},
     };
     auto nombre = [](double v) { return QString::number(v, 'g', 12).replace('.', ','); };
     for (const Trepied &c : cas) {
@@ -456,10 +471,12 @@ TEST_F(ResolutionDesCas, TrepiedsAuxAnglesSaisis)
             actions.push_back({l, nombre(c.pieds[j][0]), "0", nombre(c.pieds[j][1]), "X" + l, "Y" + l, "Z" + l, "0",
                                "0", "0", c.angles[j][0], c.angles[j][1]});
         }
+        QString couples[3] = {"0", "0", "0"};
+        couples[c.axe_couple] = c.couple;
         actions.push_back({"D", nombre(c.apex[0]), nombre(c.apex[1]), nombre(c.apex[2]), nombre(c.charge[0]),
-                           nombre(c.charge[1]), nombre(c.charge[2]), "0", "0", c.couple});
+                           nombre(c.charge[1]), nombre(c.charge[2]), couples[0], couples[1], couples[2]});
         etude_de(actions);
-        if (std::string(c.couple) != "0") {
+        if (std::string(c.couple) != "0" && !c.couple_dans_les_decimales) {
             // The legs' Y alone from the forces along y and the moments
             // about x and z, the rest by the angles: the sums then say what
             // the tripod's line already said. Back to the study as typed.

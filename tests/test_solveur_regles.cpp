@@ -110,7 +110,8 @@ TEST_F(ReglesSolveur, TestsDeZero)
 // decimal it was typed with. The decimals its value carries tell; a whole
 // value shows the same typed with or without decimals, and a value with more
 // than nine was computed: the decimals of the text then, never fewer than
-// the display's (two at "0.01", four at "0.0001").
+// the display's (two at "0.01", four at "0.0001"), unless the study's other
+// angles tell how the whole one was typed.
 TEST_F(ReglesSolveur, DemiUniteDesAngles)
 {
     const struct {
@@ -125,6 +126,20 @@ TEST_F(ReglesSolveur, DemiUniteDesAngles)
         SCOPED_TRACE(c.texte);
         reprendre({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0", c.texte}});
         precision_affichage = c.precision;
+        EXPECT_NEAR(double(demi_unite_angle(1, grTetaR)), double(c.demi), double(c.demi) * 1e-9);
+    }
+    // A whole value among angles typed to some decimals was typed to as many
+    // ("206,0" shows "206"), the most of them; among whole ones only, those
+    // of the display.
+    const struct {
+        const char *autres[2];
+        Extended demi;
+    } voisins[] = {{{"221,9", ""}, 0.05L}, {{"21,9", "28,880629"}, 0.0000005L}, {{"45", "90"}, 0.005L}};
+    for (const auto &c : voisins) {
+        SCOPED_TRACE(c.autres[0]);
+        reprendre({{"A", "0", "0", "0", "XA", "0", "0", "0", "0", "0", "206"},
+                   {"B", "1", "0", "0", "XB", "0", "0", "0", "0", "0", c.autres[0], c.autres[1]}});
+        precision_affichage = 1;
         EXPECT_NEAR(double(demi_unite_angle(1, grTetaR)), double(c.demi), double(c.demi) * 1e-9);
     }
 }
