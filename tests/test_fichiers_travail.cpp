@@ -62,7 +62,30 @@ private:
     int fd_;
 };
 
-class FichiersDeTravail : public Parcours {};
+class FichiersDeTravail : public Parcours {
+protected:
+    // A study of one action opened from a file, then "memo" made a folder and
+    // the precision changed to 0.1: that command cannot write "memo".
+    void ouvrir_puis_memo_refuse()
+    {
+        poser_action(1, {"A", "1,24", "0", "0", "XA", "5", "0", "0", "0", "0"});
+        nb_actions = 1;
+        QFile exercice(QStringLiteral("exercice.dat"));
+        ASSERT_TRUE(exercice.open(QIODevice::WriteOnly));
+        exercice.write(encoder_etude());
+        exercice.close();
+        scenario.choisir_fichier(QDir(dossier_de_test()).filePath(QStringLiteral("exercice.dat")));
+        simulation::cliquer(Form1->BitBtn6);
+        ASSERT_EQ(nb_actions, 1);
+        ASSERT_EQ(textes_action[1][grx], QStringLiteral("1,24"));
+
+        ASSERT_TRUE(QFile::remove(QStringLiteral("memo")));
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("memo")));
+        scenario.vider();
+        scenario.ok();
+        ASSERT_TRUE(Form1->ch1->cliquer());   // 0.1
+    }
+};
 
 // A beam typed in, solved, shown at another precision, saved, opened again,
 // then its known actions regrouped: each command puts "memo" in place once
@@ -226,22 +249,7 @@ TEST_F(FichiersDeTravail, UneImpressionNEcritQueCeQuiChange)
 // stays the one the next commands read, until "memo" can be written again.
 TEST_F(FichiersDeTravail, EcritureManqueeGardeLEtudeEnMemoire)
 {
-    poser_action(1, {"A", "1,24", "0", "0", "XA", "5", "0", "0", "0", "0"});
-    nb_actions = 1;
-    QFile exercice(QStringLiteral("exercice.dat"));
-    ASSERT_TRUE(exercice.open(QIODevice::WriteOnly));
-    exercice.write(encoder_etude());
-    exercice.close();
-    scenario.choisir_fichier(QDir(dossier_de_test()).filePath(QStringLiteral("exercice.dat")));
-    simulation::cliquer(Form1->BitBtn6);
-    ASSERT_EQ(nb_actions, 1);
-    ASSERT_EQ(textes_action[1][grx], QStringLiteral("1,24"));
-
-    ASSERT_TRUE(QFile::remove(QStringLiteral("memo")));
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("memo")));
-    scenario.vider();
-    scenario.ok();
-    ASSERT_TRUE(Form1->ch1->cliquer());   // 0.1
+    ASSERT_NO_FATAL_FAILURE(ouvrir_puis_memo_refuse());
     EXPECT_EQ(scenario.textes(),
               QStringList({QStringLiteral("Erreur d'E/S 5 sur le fichier \"memo\" : accès refusé.")}));
     EXPECT_EQ(textes_action[1][grx], QStringLiteral("1,2"));
@@ -266,21 +274,7 @@ TEST_F(FichiersDeTravail, EcritureManqueeGardeLEtudeEnMemoire)
 // folder keeps the study last shown, not the one before the failed write.
 TEST_F(FichiersDeTravail, QuitterPoseLeMemoGarde)
 {
-    poser_action(1, {"A", "1,24", "0", "0", "XA", "5", "0", "0", "0", "0"});
-    nb_actions = 1;
-    QFile exercice(QStringLiteral("exercice.dat"));
-    ASSERT_TRUE(exercice.open(QIODevice::WriteOnly));
-    exercice.write(encoder_etude());
-    exercice.close();
-    scenario.choisir_fichier(QDir(dossier_de_test()).filePath(QStringLiteral("exercice.dat")));
-    simulation::cliquer(Form1->BitBtn6);
-    ASSERT_EQ(nb_actions, 1);
-
-    ASSERT_TRUE(QFile::remove(QStringLiteral("memo")));
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("memo")));
-    scenario.vider();
-    scenario.ok();
-    ASSERT_TRUE(Form1->ch1->cliquer());   // 0.1
+    ASSERT_NO_FATAL_FAILURE(ouvrir_puis_memo_refuse());
     ASSERT_EQ(scenario.demandes().size(), 1);
     ASSERT_EQ(textes_action[1][grx], QStringLiteral("1,2"));
     ASSERT_TRUE(QDir().rmdir(QStringLiteral("memo")));
